@@ -24,7 +24,8 @@ void RejectDuplicates(const std::vector<Sprite>& sprites) {
   for (const Sprite& sprite : sprites) {
     const auto [first, isNew] = files.emplace(sprite.source.Address(), sprite.source.file);
     if (!isNew) {
-      throw sprite.source.Error(fmt::format("{} is also in {}", first->first, first->second.string()));
+      throw sprite.source.Error(
+          fmt::format("{} is also in {}", first->first, first->second.string()));
     }
   }
 }

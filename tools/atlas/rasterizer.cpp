@@ -57,7 +57,8 @@ Texel Unpremultiply(std::uint32_t argb) {
   const std::uint8_t alpha = argb >> 24;
   if (alpha == 0) return {};
   const auto channel = [=](int shift) {
-    return static_cast<std::uint8_t>(std::min(((argb >> shift & 255) * 255 + alpha / 2) / alpha, 255U));
+    return static_cast<std::uint8_t>(
+        std::min(((argb >> shift & 255) * 255 + alpha / 2) / alpha, 255U));
   };
   return {channel(16), channel(8), channel(0), alpha};
 }
