@@ -1,0 +1,24 @@
+#include "engine/sound/sample_buffer.h"
+
+#include <AL/al.h>
+
+#include <vector>
+
+#include "engine/sound/ogg_file.h"
+
+namespace engine {
+
+SampleBuffer::SampleBuffer() { alGenBuffers(1, &_id); }
+
+SampleBuffer::~SampleBuffer() { alDeleteBuffers(1, &_id); }
+
+bool SampleBuffer::Fill(OggFile& file, size_t frames) {
+  std::vector<int16_t> samples(frames * OggFile::kChannels);
+  const size_t count = file.Read(samples);
+  if (count == 0) return false;
+  alBufferData(_id, AL_FORMAT_STEREO16, samples.data(),
+               static_cast<ALsizei>(count * sizeof(int16_t)), file.SampleRate());
+  return true;
+}
+
+}  // namespace engine
