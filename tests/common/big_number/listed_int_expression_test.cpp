@@ -78,7 +78,7 @@ TEST(ListedIntExpression, FormatsWithoutRounding) {
 
 TEST(ListedIntExpression, ParsesToNormalisedLists) {
   const std::pair<const char*, Groups> cases[] = {
-      {"12.7", {12}},           {"1500", {500, 1}},    {"1.05a", {50, 1}},   {"1.5A", {500, 1}},
+      {"12.7", {12}},           {"1500", {500, 1}},    {"1.05a", {50, 1}}, {"1.5A", {500, 1}},
       {"12.34b", {0, 340, 12}}, {"1.2349a", {234, 1}}, {"0.5b", {0, 500}}, {"0c", {0}}};
   for (const auto& [text, groups] : cases) EXPECT_EQ(StringToList(text), groups) << text;
   for (const char* text : {"", "abc", "-1", "1.", ".5a", "1 a", "1a1", "99999999999", "1zzzzzzz"}) {
