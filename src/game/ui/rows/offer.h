@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "common/big_number/listed_int_expression.h"
+#include "common/enums.h"
+
+namespace data {
+class IEntityData;
+}
+
+// How a purchase is judged and worded, the same in every list, pop-up and widget that offers one.
+namespace game {
+
+class ColoredButton;
+class HoldDownButton;
+
+bool CanAfford(common::CurrencyType currency, const common::Groups& price);
+bool IsBuilt(const data::IEntityData& entity);
+// Unlocked and below its maximum level.
+bool HasNextLevel(const data::IEntityData& entity);
+bool CanLevelUp(const data::IEntityData& entity, common::CurrencyType currency);
+
+// The inline picture of fish, hearts or bells.
+std::string IconText(common::CurrencyType currency);
+// Empty for what is not built yet.
+std::string LevelText(const data::IEntityData& entity);
+// The whole percent in a rate.
+int Percent(float rate);
+// The text key that names a bonus.
+std::string BonusKey(common::BonusType type);
+
+// The way to the next special upgrade; full when that is the next level-up.
+float GaugeFill(const data::IEntityData& entity);
+// Gives the button the colour, the price and the label of the entity's next level-up.
+void ShowLevelUp(ColoredButton& button, const data::IEntityData& entity,
+                 common::CurrencyType currency);
+// Leaves nothing on the button but its padlock.
+void ShowLocked(ColoredButton& button);
+
+// The click of a level-up button. A press that builds the entity buys nothing more while held.
+void BuyLevel(HoldDownButton& button, data::IEntityData& entity);
+
+}  // namespace game
