@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
-#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -29,10 +29,10 @@ bool SQLiteLoaderClient::Load(std::istream& stream, std::string_view key) {
   std::ostringstream contents;
   contents << stream.rdbuf();
   const std::string bytes = std::move(contents).str();
-  return Load(std::span(bytes), key);
+  return Load(std::as_bytes(std::span(bytes)), key);
 }
 
-bool SQLiteLoaderClient::Load(std::span<const char> bytes, std::string_view key) {
+bool SQLiteLoaderClient::Load(std::span<const std::byte> bytes, std::string_view key) {
   if (bytes.empty()) return Fail("it is missing, empty or unreadable");
 
   sqlite3* database = nullptr;
@@ -42,7 +42,7 @@ bool SQLiteLoaderClient::Load(std::span<const char> bytes, std::string_view key)
 
   auto* image = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
   if (!image) return Fail(sqlite3_errstr(SQLITE_NOMEM));
-  std::copy(bytes.begin(), bytes.end(), image);
+  std::memcpy(image, bytes.data(), bytes.size());
   const auto size = static_cast<sqlite3_int64>(bytes.size());
   constexpr unsigned kFlags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY;
   if (sqlite3_deserialize(database, "main", image, size, size, kFlags) != SQLITE_OK) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -22,7 +23,7 @@ class SQLiteLoaderClient : public ISQLiteLoader {
   [[nodiscard]] bool Load(std::string_view name) override;
   // These two also apply a database key, and fail when this SQLite has no cipher to use it with.
   [[nodiscard]] bool Load(std::istream& stream, std::string_view key = BuildKey());
-  [[nodiscard]] bool Load(std::span<const char> bytes, std::string_view key = BuildKey());
+  [[nodiscard]] bool Load(std::span<const std::byte> bytes, std::string_view key = BuildKey());
   void Unload() override;
   RowReader Query(const std::string& sql, std::string_view table) override;
 
