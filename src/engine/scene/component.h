@@ -7,6 +7,7 @@
 namespace engine {
 
 class Node;
+struct NodeTraits;
 
 // A piece of behaviour or of looks on a node.
 class Component : public Object {
@@ -48,8 +49,12 @@ class Component : public Object {
   virtual void OnPause(bool /*isPaused*/) {}
   virtual void OnQuit() {}
 
+  // While live: what it adds to the way its node is drawn and touched.
+  virtual void Describe(NodeTraits& /*traits*/) {}
+
  private:
   friend class Node;
+  friend class SceneWalk;
   friend class Stage;
 
   enum Phase : std::uint8_t { kStart = 1, kUpdate = 2, kAnimate = 4, kLateUpdate = 8 };

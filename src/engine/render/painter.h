@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/render/texture_page.h"
+
+namespace engine {
+
+struct Corner {
+  Vec2 position;
+  Vec2 texel;
+  Color color;
+};
+
+// Gathers a frame's quads, in pixels from the bottom left of the picture, and submits them in one
+// draw call for each run that shares a clip. What cannot be seen is dropped.
+class Painter {
+ public:
+  Painter(SDL_Renderer& renderer, const std::filesystem::path& atlasFile)
+      : _renderer(renderer), _page(renderer, atlasFile) {}
+
+  void Begin(Vec2 pictureSize);
+  void SetClip(const Rect& clip);
+  void AddQuad(const std::array<Corner, 4>& corners);
+  void AddRect(const Affine& toPicture, const Rect& area, const Rect& texels, Color color);
+  void Flush();
+
+  // To be added before the next is asked for, which may take its place in the cache.
+  Glyph GetGlyph(Typeface& typeface, const GlyphKey& key);
+  Vec2 WhiteTexel() const { return _page.WhiteTexel(); }
+
+  // Since Begin().
+  int DrawCalls() const { return _drawCalls; }
+  int Quads() const { return _quads; }
+
+ private:
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    std::array<std::uint8_t, 4> color;
+  };
+
+  struct Batch {
+    Rect clip;
+    int quads;
+  };
+
+  bool CanBeSeen(const std::array<Corner, 4>& corners) const;
+  void Submit(const Batch& batch, const Vertex* vertices);
+
+  SDL_Renderer& _renderer;
+  TexturePage _page;
+  Vec2 _pictureSize{0};
+  Rect _clip;
+  std::vector<Vertex> _vertices;
+  std::vector<Batch> _batches;
+  // The same two triangles over and over, so it only ever grows.
+  std::vector<int> _indices;
+  int _drawCalls = 0;
+  int _quads = 0;
+};
+
+}  // namespace engine

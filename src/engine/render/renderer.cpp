@@ -1,0 +1,65 @@
+#include "engine/render/renderer.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/assets/asset_file.h"
+#include "engine/core/errors.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/painter.h"
+#include "engine/render/surface.h"
+
+namespace engine {
+namespace {
+
+template <class Work>
+double SecondsOf(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+void Renderer::Draw(Surface& surface) {
+  Painter& painter = surface.BeginFrame(AssetPath("atlas.png"));
+  _stats.buildSeconds = SecondsOf([&] { PaintStage(painter, surface.PictureSize()); });
+  _stats.submitSeconds = SecondsOf([&] {
+    painter.Flush();
+    WriteCaptures(surface);
+    surface.Present();
+  });
+  _stats.drawCalls = painter.DrawCalls();
+  _stats.quads = painter.Quads();
+}
+
+void Renderer::Capture(std::filesystem::path file, std::function<void(bool)> onDone) {
+  _captures.push_back({std::move(file), std::move(onDone)});
+}
+
+void Renderer::PaintStage(Painter& painter, Vec2 pictureSize) {
+  const Camera* camera = nullptr;
+  Affine toPicture;
+  for (const PlacedNode* placed : _walk.Visible()) {
+    if (placed->camera != camera) {
+      camera = placed->camera;
+      toPicture = camera->WorldToPicture(pictureSize);
+    }
+    painter.SetClip({toPicture * placed->clip.min, toPicture * placed->clip.max});
+    DrawContext context{placed->transform, placed->rect, placed->alpha,
+                        placed->pixel,     toPicture,    painter};
+    for (Drawable* drawable : _walk.DrawablesOf(*placed)) {
+      if (drawable->color.a > 0) Guarded([&] { drawable->Draw(context); });
+    }
+  }
+}
+
+void Renderer::WriteCaptures(const Surface& surface) {
+  for (const CaptureRequest& request : std::exchange(_captures, {})) {
+    const bool isWritten = surface.Read().SavePng(request.file);
+    if (request.onDone) Guarded([&] { request.onDone(isWritten); });
+  }
+}
+
+}  // namespace engine

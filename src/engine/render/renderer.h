@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "engine/core/run.h"
+#include "engine/render/scene_walk.h"
+
+namespace engine {
+
+class Painter;
+class Surface;
+
+struct RenderStats {
+  int drawCalls = 0;
+  int quads = 0;
+  // Walking the scene and building vertices.
+  double buildSeconds = 0;
+  // Submitting and presenting. Surface::Finish() waits for what is then still being painted.
+  double submitSeconds = 0;
+};
+
+// Draws the stage. There is one for the run: RunLocal<Renderer>().
+class Renderer {
+ public:
+  // Throws FatalError if the atlas or a font is missing.
+  void Draw(Surface& surface);
+
+  // Writes the next drawn frame as a PNG.
+  void Capture(std::filesystem::path file, std::function<void(bool isWritten)> onDone = {});
+
+  // Of the last drawn frame.
+  const RenderStats& Stats() const { return _stats; }
+
+ private:
+  struct CaptureRequest {
+    std::filesystem::path file;
+    std::function<void(bool)> onDone;
+  };
+
+  void PaintStage(Painter& painter, Vec2 pictureSize);
+  void WriteCaptures(const Surface& surface);
+
+  SceneWalk _walk;
+  std::vector<CaptureRequest> _captures;
+  RenderStats _stats;
+};
+
+}  // namespace engine
