@@ -116,6 +116,7 @@ void App::StepPhysics() {
     RunLocal<PhysicsWorld>().Step();
     RunLocal<TaskScheduler>().Pump(TaskPhase::PhysicsStep);
   }
+  RunLocal<PhysicsWorld>().Interpolate(static_cast<float>(_physicsDebt / Time::kPhysicsStep));
 }
 
 }  // namespace engine
