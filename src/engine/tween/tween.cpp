@@ -19,6 +19,7 @@ struct TweenState {
   const Object* target = nullptr;
   CancellationToken targetLife;
   CancellationToken token;
+  CancellationToken awaiterToken;
   std::function<Tween::Apply()> begin;
   Tween::Apply apply;
   std::function<void()> onStart;
@@ -30,18 +31,28 @@ struct TweenState {
   float distance = 0;
   float delay = 0;
   double elapsed = 0;
+  int laps = 0;
   bool isUnscaled = false;
   bool isPlaying = false;
   bool isListed = false;
   bool hasStarted = false;
   bool hasCompleted = false;
 
-  bool IsRunning() const { return isPlaying && !targetLife.IsCancelled() && !token.IsCancelled(); }
+  bool IsRunning() const {
+    return isPlaying && !targetLife.IsCancelled() && !token.IsCancelled() &&
+           !awaiterToken.IsCancelled();
+  }
+
+  void RenewTargets() {
+    targetLife = targetLife.Renewed();
+    for (Step& step : steps) step.tween->RenewTargets();
+  }
 
   void Rewind() {
     elapsed = 0;
+    laps = 0;
     hasStarted = hasCompleted = false;
-    targetLife = targetLife.Renewed();
+    awaiterToken = {};
     for (Step& step : steps) step.tween->Rewind();
   }
 
@@ -53,7 +64,7 @@ struct TweenState {
 
     const bool isOver = !loop && time >= duration;
     if (apply) apply(isOver ? 1 : Eased(ease, Progress(time)));
-    for (Step& step : steps) step.tween->Seek(isOver ? INFINITY : time - step.at);
+    if (!steps.empty()) SeekSteps(isOver ? INFINITY : time);
     if (!isOver) return;
 
     hasCompleted = true;
@@ -61,10 +72,20 @@ struct TweenState {
     if (onComplete) onComplete();
   }
 
+  // A looping sequence finishes its steps and plays them again from their first values.
+  void SeekSteps(double time) {
+    if (loop && time >= (laps + 1) * double{duration}) {
+      for (Step& step : steps) step.tween->Seek(INFINITY);
+      for (Step& step : steps) step.tween->Rewind();
+      ++laps;
+    }
+    for (Step& step : steps) step.tween->Seek(time - laps * double{duration} - step.at);
+  }
+
   float Progress(double time) const {
-    const double laps = time / duration;
-    if (loop == LoopType::Yoyo) return static_cast<float>(1 - std::abs(1 - std::fmod(laps, 2)));
-    return static_cast<float>(std::fmod(laps, 1));
+    const double along = time / duration;
+    if (loop == LoopType::Yoyo) return static_cast<float>(1 - std::abs(1 - std::fmod(along, 2)));
+    return static_cast<float>(std::fmod(along, 1));
   }
 };
 
@@ -150,6 +171,7 @@ Tween Tween::Pause() {
 
 void Tween::Restart() {
   _state->Rewind();
+  _state->RenewTargets();
   RunLocal<TweenScheduler>().Play(_state);
 }
 
@@ -161,7 +183,7 @@ void Tween::Complete() {
   if (!_state || !_state->isPlaying) return;
   const std::shared_ptr<TweenState> state = _state;
   // A tween cut short by the pool still has a target to tidy up.
-  state->targetLife = state->targetLife.Renewed();
+  state->RenewTargets();
   const auto loop = std::exchange(state->loop, std::nullopt);
   state->Seek(INFINITY);
   state->loop = loop;
@@ -169,7 +191,7 @@ void Tween::Complete() {
 
 Wait Tween::Await(CancellationToken token) {
   // The wait carries no token of its own: a cancelled one kills the tween and so ends it normally.
-  Until(std::move(token));
+  _state->awaiterToken = std::move(token);
   return WaitUntil([state = _state] { return !state->IsRunning(); });
 }
 
@@ -197,6 +219,10 @@ void TweenScheduler::KillAll(const Object& target) {
 
 void TweenScheduler::Restart(const std::string& id) {
   for (auto [at, end] = _byId.equal_range(id); at != end; ++at) at->second.Restart();
+}
+
+void TweenScheduler::Kill(const std::string& id) {
+  for (auto [at, end] = _byId.equal_range(id); at != end; ++at) at->second.Kill();
 }
 
 void TweenScheduler::Play(const std::shared_ptr<TweenState>& tween) {

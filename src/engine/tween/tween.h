@@ -72,6 +72,7 @@ class TweenScheduler {
   void Update();
   void KillAll(const Object& target);
   void Restart(const std::string& id);
+  void Kill(const std::string& id);
 
  private:
   friend class Tween;

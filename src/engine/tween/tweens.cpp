@@ -115,4 +115,6 @@ void KillAll(const Object& target) { RunLocal<TweenScheduler>().KillAll(target);
 
 void Restart(const std::string& id) { RunLocal<TweenScheduler>().Restart(id); }
 
+void Kill(const std::string& id) { RunLocal<TweenScheduler>().Kill(id); }
+
 }  // namespace engine::tween

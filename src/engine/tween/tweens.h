@@ -81,7 +81,8 @@ Tween Path(Node& node, std::vector<Vec2> points, float seconds, PathOptions opti
 Tween Sequence(const Object& owner);
 
 void KillAll(const Object& target);
-// Restarts every tween filed under the id.
+// These two act on every tween filed under the id.
 void Restart(const std::string& id);
+void Kill(const std::string& id);
 
 }  // namespace engine::tween

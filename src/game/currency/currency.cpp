@@ -1,0 +1,62 @@
+#include "game/currency/currency.h"
+
+#include <algorithm>
+
+#include "common/event_manager.h"
+#include "data/tables/data_config.h"
+#include "engine/app.h"
+#include "engine/core/errors.h"
+#include "engine/storage/key_value_store.h"
+#include "game/currency/currency_ui.h"
+
+namespace game {
+
+using namespace common;
+using namespace engine;
+
+namespace {
+
+Groups ConfiguredAmount(std::string_view key) {
+  return ListedIntExpression::FromInt(static_cast<int>(data::DataConfig::Get(key)));
+}
+
+Groups ReadAmount(std::string_view key, const Groups& fallback) {
+  constexpr int kLargestGroup = 999;
+  Groups saved = SaveFile().GetInts(key, fallback);
+  if (ListedIntExpression::IsValid(saved)) return saved;
+
+  SaveFile().ReportBadValue(key);
+  if (saved.empty()) return fallback;
+  for (int& group : saved) group = std::clamp(group, 0, kLargestGroup);
+  return ListedIntExpression::Reunit(saved);
+}
+
+}  // namespace
+
+Vec2 Currency::IconPos() const { return currencyUI->IconPos(); }
+
+void Currency::Load() {
+  currencyUI->Initialize();
+  _amount = ListedInt(ReadAmount(Name(type), GetDefaultValue()));
+  _amount.SetUpdate([this] { OnValueUpdate(); });
+}
+
+void Currency::Save() const { SaveFile().Set(Name(type), _amount.BaseValue()); }
+
+Groups Currency::GetDefaultValue() const {
+  switch (type) {
+    case CurrencyType::Fish: return ConfiguredAmount("base_fish");
+    case CurrencyType::Heart: return ConfiguredAmount("base_heart");
+    case CurrencyType::Bell:
+    case CurrencyType::Ticket: return {0};
+    default: ThrowOutOfRange("type", type);
+  }
+}
+
+void Currency::OnValueUpdate() {
+  Save();
+  currencyUI->SetText(_amount.FormattedValue());
+  EventManager::TriggerEvent(CurrencyChangeEventMessage{.Type = type});
+}
+
+}  // namespace game
