@@ -4,12 +4,15 @@
 #include <stb_image_write.h>
 
 #include <fstream>
-#include <string_view>
 #include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/render/geometry.h"
 #include "engine/render/painter.h"
+
+// For the sanitized build. Mesa leaks a little, and is unloaded before leaks are looked for.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 namespace engine {
 namespace {
@@ -19,15 +22,13 @@ constexpr SDL_Color kLetterbox{0x1d, 0x16, 0x2c, 0xff};
 constexpr float kShareOfDesktop = 0.92f;
 constexpr float kLeastWindowShare = 0.2f;
 
-[[noreturn]] void ThrowNoWindow(std::string_view reason) {
-  throw FatalError(fmt::format("No window can be opened: {}", reason));
-}
-
-// With no display SDL falls back to a driver that shows nothing, and reports success.
-bool IsBlindByAccident() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(wanted && *wanted);
+// Left to itself, SDL falls back to a driver that shows nothing and reports success.
+void AskForRealDisplay() {
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (chosen && *chosen) return;
+  // Without that folder Wayland cannot work, and says so on stderr.
+  const char* drivers = SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
 }
 
 Vec2 FitToDesktop(Vec2 size) {
@@ -56,7 +57,9 @@ bool Snapshot::SavePng(const std::filesystem::path& file) const {
 }
 
 Surface::Video::Video() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoWindow(SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw FatalError(fmt::format("There is no display to play on ({}).", SDL_GetError()));
+  }
 }
 
 Surface::Video::~Video() {
@@ -69,8 +72,8 @@ Surface::Surface() : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL
 Surface::~Surface() = default;
 
 std::unique_ptr<Surface> Surface::Window(const char* title, Vec2 screenSize) {
+  AskForRealDisplay();
   std::unique_ptr<Surface> surface(new Surface);
-  if (IsBlindByAccident()) ThrowNoWindow("there is no display");
   surface->_shape = screenSize;
   surface->Open(title, FitToDesktop(screenSize), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
                 SDL_RENDERER_PRESENTVSYNC);
@@ -146,7 +149,7 @@ void Surface::Open(const char* title, Vec2 size, std::uint32_t windowFlags,
                                  static_cast<int>(size.x), static_cast<int>(size.y),
                                  windowFlags | SDL_WINDOW_HIDDEN));
   if (_window) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, rendererFlags));
-  if (!_renderer) ThrowNoWindow(SDL_GetError());
+  if (!_renderer) throw FatalError(fmt::format("No window can be opened: {}", SDL_GetError()));
 }
 
 Vec2 Surface::OutputSize() const {

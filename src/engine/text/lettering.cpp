@@ -9,7 +9,11 @@ namespace {
 // Small letters are drawn at three places within a pixel, or their spacing would look uneven.
 constexpr float kSmallLetterPixels = 28;
 constexpr float kSmallLetterPhases = 3;
+// How far a glyph may be magnified before it looks blurred.
+constexpr float kMostStretch = 1.2f;
 constexpr float kMostDoublings = 2;
+// An outline makes the strokes inside it look thinner, so they are given this much more.
+constexpr float kOutlinedWeightEms = 0.014f;
 constexpr float kTolerance = 1e-3f;
 
 int Steps(float pixels) { return static_cast<int>(std::lround(pixels * GlyphKey::kStepsPerPixel)); }
@@ -22,7 +26,8 @@ struct Grid {
     const float natural = context.worldToPicture.y.y / kPixelsPerUnit;
     const float zoom = glm::length(textToPicture.y) / natural;
     // Only whole doublings, so that text which swells or shrinks is not rasterised every frame.
-    density = natural * std::exp2(std::clamp(std::round(std::log2(zoom)), 0.0f, kMostDoublings));
+    const float doublings = std::ceil(std::log2(zoom / kMostStretch));
+    density = natural * std::exp2(std::clamp(doublings, 0.0f, kMostDoublings));
     toPicture = textToPicture * Scaling(Vec2{1 / density});
     if (glm::distance(toPicture.x, Vec2{1, 0}) < kTolerance &&
         glm::distance(toPicture.y, Vec2{0, 1}) < kTolerance) {
@@ -41,15 +46,18 @@ class Pen {
       : _text(text), _context(context), _grid(context) {}
 
   void DrawOutline(std::size_t index) const {
+    // It fades sooner than the fill, which it would otherwise show through and turn grey.
+    const float opacity = _text.color.a * _context.alpha;
     const Color color = _text.style.outlineColor;
     DrawLetter(index, _text.style.outline * _text.size / _text.style.size,
-               color.WithAlpha(color.a * _text.color.a));
+               color.WithAlpha(color.a * _text.color.a * opacity));
   }
 
   void DrawFill(std::size_t index) const {
     const Character& character = _text.characters[index].character;
     if (character.sprite) return DrawInlineSprite(index, *character.sprite);
-    DrawLetter(index, 0, character.color.value_or(_text.color).WithAlpha(_text.color.a));
+    const float weight = _text.style.outline > 0 ? kOutlinedWeightEms * _text.size : 0;
+    DrawLetter(index, weight, character.color.value_or(_text.color).WithAlpha(_text.color.a));
   }
 
  private:
@@ -64,7 +72,7 @@ class Pen {
     return _grid.toPicture * Affine::From(Middle(index) * (1 - scale), 0, Vec2{scale});
   }
 
-  void DrawLetter(std::size_t index, float outline, Color color) const {
+  void DrawLetter(std::size_t index, float growth, Color color) const {
     const PlacedCharacter& placed = _text.characters[index];
     if (placed.character.code <= ' ') return;
     const float size = _text.size * _grid.density;
@@ -73,7 +81,7 @@ class Pen {
     const Vec2 pen{std::floor(x), std::round(placed.pen.y * _grid.density)};
     const Glyph glyph = _context.painter.GetGlyph(
         _text.typeface,
-        {placed.character.code, Steps(size), Steps(outline * _grid.density), Steps(x - pen.x)});
+        {placed.character.code, Steps(size), Steps(growth * _grid.density), Steps(x - pen.x)});
     _context.painter.AddRect(ToPicture(index), {pen + glyph.area.min, pen + glyph.area.max},
                              glyph.texels, _context.Faded(color));
   }

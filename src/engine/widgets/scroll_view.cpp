@@ -16,6 +16,8 @@ constexpr float kFriction = 2.5f;
 constexpr float kBrakePastEnd = 35;
 constexpr float kSpringBack = 12;
 constexpr float kVelocityMemory = 25;
+
+constexpr float kGreatestSpeed = 4000;
 constexpr float kRestingSpeed = 5;
 constexpr float kRestingDistance = 0.5f;
 
@@ -60,7 +62,8 @@ void ScrollView::LateUpdate() {
   if (!content || seconds <= 0) return;
   const float moved = content->position.y - _lastOffset;
   if (_grip) {
-    _velocity = Lerp(moved / seconds, _velocity, Decay(kVelocityMemory, seconds));
+    const float speed = std::clamp(moved / seconds, -kGreatestSpeed, kGreatestSpeed);
+    _velocity = Lerp(speed, _velocity, Decay(kVelocityMemory, seconds));
   } else {
     // Whoever sets the offset wants it to stay there.
     if (moved != 0) _velocity = 0;
