@@ -73,6 +73,8 @@ void Task::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const Cancelled&) {
+  } catch (const FatalError&) {
+    RunLocal<TaskScheduler>()._fatalError = std::current_exception();
   } catch (const std::exception& error) {
     log::Error("{}", error.what());
   }
@@ -104,6 +106,7 @@ void TaskScheduler::Pump(TaskPhase phase) {
     });
     for (std::size_t i = 0; hasFreedAWaiter && i < _tasks.size(); ++i) Step(*_tasks[i], phase);
   }
+  if (_fatalError) std::rethrow_exception(std::exchange(_fatalError, nullptr));
 }
 
 void TaskScheduler::Clear() {

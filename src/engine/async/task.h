@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -99,6 +100,8 @@ class TaskScheduler {
 
   std::vector<std::shared_ptr<TaskState>> _tasks;
   std::uint64_t _passes[3] = {};
+  // A FatalError that has left a task, to be thrown by the next Pump.
+  std::exception_ptr _fatalError;
 };
 
 }  // namespace engine

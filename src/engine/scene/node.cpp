@@ -82,7 +82,7 @@ void Node::SetSiblingIndex(std::size_t index) {
 }
 
 void Node::Destroy() {
-  if (DestroyToken().IsCancelled()) return;
+  if (_isEnded) return;
   End();
   Stage::Current().Bury(_parent->Detach(*this));
   _parent = nullptr;
@@ -138,6 +138,8 @@ void Node::Recycle() {
 }
 
 void Node::End() {
+  // Marked first, because the callbacks may destroy or despawn these same nodes.
+  for (Node* node : Subtree()) node->_isEnded = true;
   for (Component* component : SubtreeComponents()) component->End();
   for (Node* node : Subtree()) {
     node->_life.Close();

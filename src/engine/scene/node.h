@@ -118,6 +118,7 @@ class Node final : public Object {
   std::shared_ptr<Blueprint> _pooledBy;
   bool _isActive = true;
   bool _isAwake = false;
+  bool _isEnded = false;
 };
 
 }  // namespace engine

@@ -51,7 +51,11 @@ void Stage::Update() {
 
 void Stage::Animate() { RunPhase(_animate); }
 
-void Stage::LateUpdate() { RunPhase(_lateUpdate); }
+void Stage::LateUpdate() {
+  // For those that have come up since this frame's updates.
+  RunPhase(_start);
+  RunPhase(_lateUpdate);
+}
 
 void Stage::Pause(bool isPaused) {
   ForEachCreated([isPaused](Component& component) { component.OnPause(isPaused); });
@@ -97,7 +101,8 @@ void Stage::RunPhase(PhaseList& list) {
     Component* component = list.components[i];
     if (!isDue(component)) continue;
     if (list.phase == Component::kStart) component->_unusedPhases |= Component::kStart;
-    if (list.phase == Component::kUpdate && !(component->_unusedPhases & Component::kStart)) continue;
+    if (list.phase == Component::kUpdate && !(component->_unusedPhases & Component::kStart))
+      continue;
     Guarded([&] { (component->*list.call)(); });
   }
   std::erase_if(list.components, [&](Component* component) {

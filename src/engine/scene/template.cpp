@@ -16,6 +16,7 @@ Node& Blueprint::Instantiate(Node& parent, std::optional<Vec2> worldPosition) {
 }
 
 Node& Blueprint::Spawn(Node& parent, std::optional<Vec2> worldPosition) {
+  while (!_spares.empty() && !_spares.front().node) _spares.pop_front();
   // A spare rests until the next frame, because the code that returned it may still be running.
   if (_spares.empty() || _spares.front().returnedInFrame == Time::Frame()) {
     Node& node = Instantiate(parent, worldPosition);
@@ -36,9 +37,10 @@ Node& Blueprint::Spawn(Node& parent, std::optional<Vec2> worldPosition) {
 
 void Blueprint::Despawn(Node& node) {
   Node& spares = *Stage::Current()._spares;
-  if (node.Parent() == &spares || node.DestroyToken().IsCancelled()) return;
+  if (node.Parent() == &spares || node._isEnded) return;
   if (!node._pooledBy) return node.Destroy();
   node.SetParent(spares);
+  if (node._isEnded) return;
   node.Recycle();
   node._pooledBy->_spares.push_back({node, Time::Frame()});
 }
