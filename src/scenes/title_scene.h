@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/stage.h"
+
+namespace scenes {
+
+engine::SceneSteps TitleScene();
+
+}  // namespace scenes

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "common/big_number/listed_int.h"
+#include "common/event_manager.h"
+#include "game/game_manager.h"
+#include "playtest/session.h"
+
+namespace test {
+
+// The whole game, not yet started. An error line left in `errors` fails the test.
+class GameTest : public testing::Test, protected playtest::Session {
+ protected:
+  ~GameTest() override {
+    Kill();
+    EXPECT_THAT(errors, testing::IsEmpty());
+  }
+
+  // Starts with the tutorials behind the player and these numbers in the save.
+  void StartWith(const std::map<std::string, int>& saved = {}) {
+    SkipTutorials();
+    EditSave([&](engine::KeyValueStore& save) {
+      for (const auto& [key, value] : saved) save.Set(key, value);
+    });
+    Start();
+  }
+
+  // Taps a widget as soon as a finger can reach it.
+  void Press(const engine::Component& widget) {
+    ASSERT_TRUE(RunUntil([&] { return CanPress(widget.GetNode()); })) << widget.GetNode().name;
+    Tap(widget.GetNode());
+  }
+
+  static const common::Groups& Balance(common::CurrencyType type) {
+    return game::GameManager::Instance()->GetCurrency(type).BaseValue();
+  }
+
+  static void Give(common::CurrencyType type, const std::string& amount) {
+    common::EventManager::TriggerEvent(common::CurrencyEarnEventMessage{
+        .Type = type, .Amount = common::ListedIntExpression::StringToList(amount)});
+  }
+};
+
+}  // namespace test
