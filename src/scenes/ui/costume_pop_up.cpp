@@ -54,12 +54,12 @@ void AddSetCard(Node& body, game::PopUpCostume& popUp) {
 
 game::PopUpCostume& BuildCostumePopUp(Node& canvas) {
   const Dialog dialog =
-      BuildDialog(canvas, {.name = "Costume", .place = {{0, -40}, {kWidth + 40, 800}}});
+      BuildDialog(canvas, {.name = "Costume", .place = {{0, -110}, {kWidth + 40, 816}}});
   auto& popUp = dialog.Attach<game::PopUpCostume>();
   popUp.nameText = &AddLabel(dialog.panel, "", FromTop({0, -50}, {400, 52}), {.size = 38});
   AddCloseUp(dialog.body, popUp);
   AddSetCard(dialog.body, popUp);
-  popUp.button = &AddColoredButton(dialog.body, "Wear", {{0, 54}, {400, 100}, anchor::kBottom});
+  popUp.button = &AddColoredButton(dialog.body, "Wear", {{0, 62}, {400, 104}, anchor::kBottom});
   return popUp;
 }
 

@@ -34,10 +34,10 @@ game::CostumeBox& BuildCostumeTile(Node& node, float size) {
   face.scale = Vec2{size / kDrawnSize};
 
   tile.costumeImage = &AddIcon(face, "", {.size = Vec2{96}});
-  tile.unacquiredObject = &AddVeil(face, palette::kInk.WithAlpha(0.3f));
+  tile.unacquiredObject = &AddVeil(face, palette::kInk.WithAlpha(0.2f));
   AddIcon(*tile.unacquiredObject, "IconAtlas[icon_bell]",
           {{-20, 20}, Vec2{38}, anchor::kBottomRight});
-  tile.lockOverlay = &AddVeil(face, palette::kInk.WithAlpha(0.6f));
+  tile.lockOverlay = &AddVeil(face, palette::kInk.WithAlpha(0.5f));
   AddIcon(*tile.lockOverlay, "IconAtlas[icon_lock]", {{-20, 22}, Vec2{42}, anchor::kBottomRight});
   tile.equipObject = &AddIcon(face, "IconAtlas[icon_check]", {.size = Vec2{60}}).GetNode();
   tile.equipObject->SetActive(false);

@@ -1,5 +1,6 @@
 #include "scenes/ui/upgrade_pop_ups.h"
 
+#include "engine/widgets/layout_group.h"
 #include "game/ui/hud/quick_view.h"
 #include "game/ui/popups/pop_up_deco.h"
 #include "game/ui/popups/pop_up_ghost.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float kRowSpacing = 8;
 constexpr float kTabsHeight = 84;
+constexpr float kQuickPortraitWidth = 88;
 
 // `top` is what it leaves free of the body.
 ScrollView& AddRowList(Node& body, float top) {
@@ -64,9 +66,9 @@ game::QuickView& BuildQuickView(Node& slot) {
   auto& button = AddHoldDownButton(slot, "QuickButton", {.size = slot.size});
   button.activeSfx = Sound("level_up");
   Node& face = button.GetNode();
-  Node& caption = AddBox(face, "Caption", Inset(90, 0, 0, 0));
-  button.buttonText->GetNode().SetParent(caption);
-  button.priceText->GetNode().SetParent(caption);
+  Node& lines = *button.priceText->GetNode().Parent();
+  lines.position.x = kQuickPortraitWidth / 2;
+  lines.Get<GridLayout>()->cell.x -= kQuickPortraitWidth;
 
   auto& view = face.Add<game::QuickView>();
   view.upgradeBtn = &button;

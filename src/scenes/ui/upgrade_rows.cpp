@@ -48,14 +48,14 @@ Template<game::EntityView> EntityRowTemplate(float portraitY) {
     view.lockObject = &card.lockShade;
     view.iconImage = &AddIcon(card.portrait.AddChild("Figure", {0, portraitY}), "", {});
 
-    view.levelGauge = &AddGauge(card.portrait, {{0, -45}, {118, 28}}, kWhite);
+    view.levelGauge = &AddGauge(card.portrait, {{0, -42}, {118, 28}}, kWhite);
     view.levelGaugeBox = view.levelGauge->GetNode().Parent();
     view.levelText =
-        &AddText(card.portrait.AddChild("Level", {0, -60}), {.size = {118, 30}}, Outlined(20));
+        &AddText(card.portrait.AddChild("Level", {0, -57}), {.size = {118, 30}}, Outlined(20));
 
     view.nameText = &AddName(row, 40);
-    view.amountText = &AddText(row, Line(1, 36), {.size = 26, .align = Align::Left});
-    view.descText = &AddDescription(row, Line(-36, 54));
+    view.amountText = &AddText(row, Line(2, 36), {.size = 26, .align = Align::Left});
+    view.descText = &AddDescription(row, Line(-33, 56));
     view.upgradeBtn = &AddHoldDownButton(row, "Upgrade", kRowButtonPlace);
 
     view.unlockSfx = Sound("unlock");
