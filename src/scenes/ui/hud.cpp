@@ -45,8 +45,8 @@ void AddSideCounter(Hud& hud, CurrencyType type, std::string_view icon, float x)
 void AddFishCounter(Hud& hud) {
   Node& pill = AddPill(*hud.topBox, "Fish", {{0, -68}, {276, 98}, anchor::kTop});
   AddCurrency(hud, CurrencyType::Fish,
-              AddIcon(pill, "IconAtlas[icon_fish]", {{50, 10}, {66, 66}, anchor::kLeft}),
-              AddText(pill, Inset(84, 12, 18, 36), {.size = 40}));
+              AddIcon(pill, "IconAtlas[icon_fish]", {{48, 10}, {64, 64}, anchor::kLeft}),
+              AddText(pill, Inset(88, 12, 16, 36), {.size = 40}));
   constexpr auto kRate = Color::Rgb(0x2a86a6);
   hud.fishPerSecText =
       &AddText(pill, {{-32, -26}, {140, 28}}, {.size = 22, .color = kRate, .align = Align::Right});
@@ -100,8 +100,9 @@ void AddGaugeTip(game::TombGauge& gauge, Node& root) {
   gauge.decreaseVfx = &AddRunningEffect(end, "gauge_drain").GetNode();
 }
 
-void AddComboCallout(Hud& hud, Node& gauge) {
-  hud.comboText = &AddText(gauge, {{0, 62}, {360, 84}}, Outlined(60));
+// In the sky, where the golden shower does not bury it.
+void AddComboCallout(Hud& hud, Node& bar) {
+  hud.comboText = &AddText(bar, {{0, 230}, {440, 110}}, Outlined(80));
   hud.comboText->color = palette::kGold;
   Node& node = hud.comboText->GetNode();
   node.rotation = 4;
@@ -123,7 +124,6 @@ void AddComboGauge(Hud& hud, Node& bottomBar) {
   AddGaugeTip(gauge, root);
   gauge.counterText = &AddText(root, Inset(), Outlined(22));
   gauge.fullChargeVfx = &AddEffect(root, "gauge_full");
-  AddComboCallout(hud, root);
   hud.tombGauge = &gauge;
 }
 
@@ -148,10 +148,8 @@ game::DefaultButton& AddListButton(Node& box, std::string name, std::string_view
 }
 
 Text& AddCatCounter(Node& ghostButton) {
-  Node& chip =
-      AddImage(ghostButton, "ButtonAtlas[gauge_frame]", {{18, -7}, {46, 32}, anchor::kTopLeft})
-          .GetNode();
-  return AddText(chip, Inset(6, 2, 6, 2), {.size = 22, .color = kWhite});
+  Node& chip = AddImage(ghostButton, "ButtonAtlas[gauge_frame]", {{36, -1}, {44, 30}}).GetNode();
+  return AddText(chip, Inset(6, 2, 6, 2), {.size = 20, .color = kWhite});
 }
 
 void AddListBar(Hud& hud, Node& bottomBar) {
@@ -163,7 +161,7 @@ void AddListBar(Hud& hud, Node& bottomBar) {
   AddImage(box, "ButtonAtlas[bar]", Inset(-10, 0, -10, -kOverhang)).raycastTarget = true;
   hud.tombButton = &AddListButton(box, "TombButton", "IconAtlas[tomb]", "text_hud_tomb", -282);
   hud.ghostButton =
-      &AddListButton(box, "GhostButton", "IconAtlas[ghost_1]", "text_hud_ghost", -142);
+      &AddListButton(box, "GhostButton", "IconAtlas[icon_ghost]", "text_hud_ghost", -142);
   hud.decoButton = &AddListButton(box, "DecoButton", "IconAtlas[deco_2]", "text_hud_deco", -2);
   hud.ghostCounterText = &AddCatCounter(hud.ghostButton->GetNode());
   hud.quickSlot = &AddBox(box, "QuickSlot", {{217, -2}, {258, 116}});
@@ -174,6 +172,7 @@ Node& BuildBottomBar(Hud& hud, Node& canvas) {
   Node& bar = AddSafeArea(canvas, "BottomBar");
   AddListBar(hud, bar);
   AddComboGauge(hud, bar);
+  AddComboCallout(hud, bar);
   AddBooster(hud, bar);
   return bar;
 }
