@@ -42,7 +42,7 @@ Task HeartBubble::SpawnBubble(Ref<Node> target, std::function<float()> getDelay,
 
   if (target) {
     _isPop = true;
-    fxHeartTouch.Spawn(*GetNode().Parent(), HeartPos());
+    fxHeartTouch.Spawn(*GetNode().Parent(), heartPos->WorldPosition());
     if (onGet) onGet();
   } else {
     log::Info("하트 버블 프로세스 중 테마이동/종료되어 버블 디스폰");

@@ -32,7 +32,7 @@ class HeartBubble : public engine::Component {
 
   bool IsPop() const { return _isPop; }
   // The heart's place in the world.
-  engine::Vec2 HeartPos() const { return heartPos->WorldPosition(); }
+  engine::Node& HeartPos() const { return *heartPos; }
 
  protected:
   void OnCreate() override;
