@@ -6,6 +6,13 @@ option(MEWSOLEUM_TESTS "Build the tests" OFF)
 option(MEWSOLEUM_SANITIZE "Build with ASan and UBSan" OFF)
 option(MEWSOLEUM_DEBUG_TOOLS "Build the debug panel and the debug keys into the game" ON)
 
+# Takes the debug tools' files out of the named list, unless they are to be built.
+macro(drop_unwanted_debug_tools files)
+  if(NOT MEWSOLEUM_DEBUG_TOOLS)
+    list(FILTER ${files} EXCLUDE REGEX "/(game/debug/|scenes/debug_)[^/]*$")
+  endif()
+endmacro()
+
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)

@@ -14,6 +14,7 @@
 #include "game/field/tomb/tomb_manager.h"
 #include "game/game_manager.h"
 #include "game/ui/hud/ui_manager.h"
+#include "scenes/debug_panel.h"
 #include "scenes/field/cats.h"
 #include "scenes/field/fever.h"
 #include "scenes/field/scenery.h"
@@ -93,6 +94,7 @@ class Builder {
                   {_hud, _dialogs, _popUps, *_tasks, *_map, *_field->ghostManager,
                    _field->tombManager->tomb->GetNode()});
     BuildServices(root, [] { GameManager::Instance()->QuitLogging(); });
+    if constexpr (MEWSOLEUM_DEBUG_TOOLS) BuildDebugPanel(root, *_canvas);
 
     Node& effects = AddGroup(root, "Effects", sorting::kOverlay);
     effects.layer = "UIfx";

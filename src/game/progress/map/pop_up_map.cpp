@@ -23,13 +23,12 @@ using namespace common;
 using namespace data;
 using namespace engine;
 
-constexpr std::string_view kStateKey = "Theme2State";
 constexpr int kLastGhostOfFirstTheme = 10;
 
 int LoadState() {
-  const int state = SaveFile().GetInt(kStateKey, PopUpMap::kLocked);
+  const int state = SaveFile().GetInt(PopUpMap::kStateKey, PopUpMap::kLocked);
   if (state >= PopUpMap::kLocked && state <= PopUpMap::kSettled) return state;
-  SaveFile().ReportBadValue(kStateKey);
+  SaveFile().ReportBadValue(PopUpMap::kStateKey);
   return PopUpMap::kLocked;
 }
 

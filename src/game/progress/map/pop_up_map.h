@@ -22,6 +22,7 @@ class PopUpMap : public PopUp {
  public:
   static constexpr int kSecondTheme = 2;
   // How far the player has come with the second theme. The values are saved.
+  static constexpr std::string_view kStateKey = "Theme2State";
   static constexpr int kLocked = -1;
   static constexpr int kUnlocked = 0;
   static constexpr int kVisited = 1;

@@ -7,17 +7,21 @@ namespace game {
 namespace {
 
 constexpr std::string_view kCurrentKey = "CurrentIntroTutorial";
-constexpr std::string_view kIntroKey = "IntroTutorial";
 constexpr std::string_view kEventKey = "EventTutorial";
 
-// One flag for each of the `count` kinds, whatever the save holds.
-std::map<int, bool> LoadFlags(std::string_view key, int count) {
+// One flag for each of the `count` kinds, whatever the save holds. A flag that is lost counts as
+// set if it is among the first `knownFinished`.
+std::map<int, bool> LoadFlags(std::string_view key, int count, int knownFinished = 0) {
   std::map<int, bool> saved = engine::SaveFile().GetFlags(key);
   std::map<int, bool> flags;
-  for (int kind = 0; kind < count; ++kind) flags[kind] = saved[kind];
+  for (int kind = 0; kind < count; ++kind) {
+    flags[kind] = saved.try_emplace(kind, kind < knownFinished).first->second;
+  }
   if (saved.size() != flags.size()) engine::SaveFile().ReportBadValue(key);
   return flags;
 }
+
+int SavedCurrent() { return engine::SaveFile().GetInt(kCurrentKey, 0, 0, kIntroTutorialCount); }
 
 bool IsSet(const std::map<int, bool>& flags, int kind) {
   const auto found = flags.find(kind);
@@ -27,7 +31,7 @@ bool IsSet(const std::map<int, bool>& flags, int kind) {
 }  // namespace
 
 TutorialProgress::TutorialProgress()
-    : _introTutorials(LoadFlags(kIntroKey, kIntroTutorialCount)),
+    : _introTutorials(LoadFlags(kIntroKey, kIntroTutorialCount, SavedCurrent())),
       _eventTutorials(LoadFlags(kEventKey, kEventTutorialCount)) {
   if (IsFinished(TutorialType::Booster)) return;
   // Where the two keys disagree, the flags hold.

@@ -9,6 +9,8 @@ namespace game {
 // Which tutorials are finished. Every change is saved at once.
 class TutorialProgress {
  public:
+  static constexpr std::string_view kIntroKey = "IntroTutorial";
+
   // Reads the save.
   TutorialProgress();
 

@@ -91,6 +91,8 @@ void UIManager::OnDisable() {
 
 void UIManager::OnQuit() {
   for (const auto type : {CurrencyType::Bell, CurrencyType::Fish, CurrencyType::Heart}) {
+    // Even earning nothing saves the balance, and would bring it back into a deleted save.
+    if (ListedIntExpression::IsEmpty(_upcoming[type].BaseValue())) continue;
     Earn(type, _upcoming[type].BaseValue());
     _upcoming[type].Clear();
   }
