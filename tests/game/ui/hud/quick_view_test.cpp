@@ -58,7 +58,7 @@ TEST_F(QuickViewTest, CatchesUpWhenItIsShownAgain) {
 }
 
 TEST_F(QuickViewTest, AHoldBuysOnButStopsBeforeBuildingSomething) {
-  StartWith({{"tomb", 200}, {"ghost_1", 20}});
+  StartWith({{"tomb", 200}, {"ghost_1", 20}, {"deco_1", 14}});
   Give(CurrencyType::Fish, "1d");
   Hold(ScreenPoint(View().GetNode()), 10);
   EXPECT_GE(data::DataGhost::Get("ghost_1")->Level(), 25);

@@ -74,7 +74,7 @@ TEST_F(EntityViewTest, APressThatBuildsBuysNothingMore) {
 TEST_F(EntityViewTest, PooledRowsComeBackAsNew) {
   StartWith({{"ghost_1", 1001}, {"ghost_2", 7}, {"ghost_11", 1}});
   for (const int theme : {2, 1, 2, 1, 2}) {
-    Find<EntityManager>().SetTheme(theme);
+    Find<EntityManager>().ChangeTheme(theme);
     Frames(2);
   }
   Give(CurrencyType::Fish, "1g");
@@ -91,7 +91,7 @@ TEST_F(EntityViewTest, PooledRowsComeBackAsNew) {
   EXPECT_GT(button.scale.x, 1) << "a reused button still bounces";
   EXPECT_EQ(DataGhost::Get("ghost_11")->Level(), 2);
 
-  Find<EntityManager>().SetTheme(1);
+  Find<EntityManager>().ChangeTheme(1);
   EXPECT_EQ(Cat(0).upgradeBtn->GetNode().Get<TutorialObject>(),
             TutorialObject::Find("GhostUpgrade"));
 }
