@@ -7,7 +7,6 @@
 #include "data/tables/data_quest.h"
 #include "data/tables/data_tomb.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/scroll_view.h"
 #include "game/field/entity_manager.h"
 #include "game/game_manager.h"
 #include "game/progress/tasks/achievement_view.h"
@@ -156,10 +155,7 @@ void Newcomer::TapField() {
 }
 
 void Newcomer::Press(const Node& node) {
-  const ScrollView* list = node.GetInParents<ScrollView>();
-  if (!list || _session.CanPress(node)) return _session.Tap(node);
-  const Vec2 middle = _session.ScreenPoint(list->GetNode());
-  _session.host.Send(WheelEvent{middle, _session.ScreenPoint(node).y > middle.y ? 2.0f : -2.0f});
+  if (_session.CanPress(node) || !_session.ScrollToward(node)) _session.Tap(node);
 }
 
 }  // namespace playtest

@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"
 #include "engine/widgets/pointer_router.h"
+#include "engine/widgets/scroll_view.h"
 #include "game/game_manager.h"
 #include "game/progress/tutorial/tutorial_type.h"
 #include "scenes/boot.h"
@@ -112,6 +113,12 @@ bool Session::CanPress(const Node& node) const {
   return hit != nullptr;
 }
 
+bool Session::IsInTheOpen(const Node& node) const {
+  const Vec2 point = ScreenPoint(node);
+  return Rect{{0, 0}, host.device.screenSize}.Contains(point) &&
+         !RunLocal<PointerRouter>().Raycast(point);
+}
+
 void Session::Tap(Vec2 screenPoint) { Hold(screenPoint, 0); }
 
 void Session::Hold(Vec2 screenPoint, float seconds) {
@@ -131,6 +138,15 @@ void Session::Drag(Vec2 from, Vec2 to, float seconds) {
   Frames();
   host.Send(TouchEvent{TouchPhase::Ended, to});
   Frames();
+}
+
+bool Session::ScrollToward(const Node& node) {
+  constexpr float kNotches = 2;
+  const ScrollView* list = node.GetInParents<ScrollView>();
+  if (!list) return false;
+  const Vec2 middle = ScreenPoint(list->GetNode());
+  host.Send(WheelEvent{middle, ScreenPoint(node).y > middle.y ? kNotches : -kNotches});
+  return true;
 }
 
 void Session::Screenshot(const std::filesystem::path& png) {

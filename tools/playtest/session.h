@@ -53,12 +53,16 @@ class Session {
   engine::Vec2 ScreenPoint(const engine::Node& node) const;
   // Whether a touch on the middle of this interface node would reach it or one of its children.
   bool CanPress(const engine::Node& node) const;
+  // Whether the middle of this field node is on the screen, with none of the interface over it.
+  bool IsInTheOpen(const engine::Node& node) const;
 
   // A press and a release within one frame, which these run.
   void Tap(engine::Vec2 screenPoint);
   void Tap(const engine::Node& node) { Tap(ScreenPoint(node)); }
   void Hold(engine::Vec2 screenPoint, float seconds);
   void Drag(engine::Vec2 from, engine::Vec2 to, float seconds);
+  // Turns the wheel over the list that holds the node. False if no list does.
+  bool ScrollToward(const engine::Node& node);
 
   // Runs one frame and draws it.
   void Screenshot(const std::filesystem::path& png);
