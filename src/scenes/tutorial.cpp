@@ -36,9 +36,9 @@ using namespace game;
 
 // From the tomb's foot, in world units.
 constexpr Vec2 kTombMiddle{0, 1.5f};
-constexpr Vec2 kFishLanding{0, 2.3f};
+constexpr Vec2 kFishLanding{0, 2.95f};
 constexpr Vec2 kSweepArea{0, -0.55f};
-constexpr float kFishDrop = 2.4f;
+constexpr float kFishDrop = 1.9f;
 
 // Above everything that can be tapped on the field.
 constexpr int kWorldBlockPriority = 100;
@@ -71,11 +71,11 @@ void NameButton(const Component& button, std::string name, Vec2 spot = {0.7f, 0.
 void NameWidgets(const TutorialCast& cast) {
   constexpr Vec2 kLowerRight{0.75f, 0.35f};
   const Hud& hud = cast.hud;
-  Name(cast.tomb, "Tomb").pivot = &cast.tomb.AddChild("HandSpot", {0.5f, 1.1f});
+  Name(cast.tomb, "Tomb").pivot = &cast.tomb.AddChild("HandSpot", {0.8f, 0.7f});
   Name(*hud.topBox, "TopBox");
   Name(hud.tombGauge->GetNode(), "ComboGauge");
   Name(*hud.bottomBox, "BottomBox");
-  NameButton(*cast.tasks.questView, "QuestBox", {0.62f, 0.3f});
+  NameButton(*cast.tasks.questView, "QuestBox", {0.46f, 0.25f});
   NameButton(*hud.tombButton, "TombButton");
   NameButton(*hud.ghostButton, "GhostButton");
   NameButton(*hud.decoButton, "DecoButton");
@@ -141,7 +141,7 @@ void BuildFirstFish(IntroChain& chain, Node& site) {
   chain.fishSprite->GetNode().scale = Vec2{1.4f};
 
   chain.fish = &fish.Add<TutorialObject>();
-  chain.fish->pivot = &fish.AddChild("HandSpot", {0.1f, 0.2f});
+  chain.fish->pivot = &fish.AddChild("HandSpot", {0.25f, 0.2f});
   chain.fish->sfx = Sound("fish_fall");
   chain.fish->vfx = &AddEffect(site, "revive_fish", kFishLanding);
   fish.SetActive(false);

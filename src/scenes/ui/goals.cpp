@@ -26,7 +26,7 @@ constexpr float kRowSpacing = 12;
 constexpr int kStars = 5;
 
 void AddQuestTexts(QuestView& view, Node& box) {
-  const Place page = Inset(kHandleWidth - 6, 10, QuestView::kShownX + 10, 14);
+  const Place page = Inset(kHandleWidth - 6, 10, QuestView::kShownX + 14, 14);
   Node& content = AddBox(box, "Content", page);
   view.content = &content;
   view.descText =
@@ -35,7 +35,9 @@ void AddQuestTexts(QuestView& view, Node& box) {
                                {.size = 23, .color = palette::kMuted, .align = Align::Left});
   view.rewardText = &AddText(content, {{-40, 16}, {80, 32}, anchor::kBottomRight},
                              {.size = 26, .align = Align::Right});
-  view.doneText = &AddLabel(box, "text_quest_done", page, {.size = 24, .wrap = true}).GetNode();
+  TextLook overTheField = Outlined(24);
+  overTheField.wrap = true;
+  view.doneText = &AddLabel(box, "text_quest_done", page, overTheField).GetNode();
   view.doneText->SetActive(false);
 }
 

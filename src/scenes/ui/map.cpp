@@ -18,6 +18,8 @@ using namespace engine;
 using namespace game;
 
 constexpr char kChangeAnimation[] = "MapChange";
+constexpr auto kMist = Color::Rgb(0x4a3c86);
+constexpr auto kCloud = Color::Rgb(0x8f80cc);
 constexpr float kCurtainHoldSeconds = 0.2f;
 constexpr float kCurtainSeconds = 0.8f;
 
@@ -26,12 +28,11 @@ PopUpReward& BuildRewardDialog(Node& canvas) {
       canvas, {.name = "ThemeReward", .title = "text_reward_title", .place = {{0, 0}, {580, 620}}});
   auto& popUp = dialog.Attach<PopUpReward>();
   Node& body = dialog.body;
-  popUp.descText = &AddLabel(body, "", {{0, -44}, {520, 76}, anchor::kTop},
-                             {.size = 26, .color = palette::kMuted, .wrap = true});
-  Node& well =
-      AddImage(body, "ButtonAtlas[well]", {{0, 44}, {260, 220}}, palette::kLavender).GetNode();
-  AddRunningEffect(well, "box_glow");
-  popUp.rewardIcon = &AddIcon(well, "", {{0, 0}, {190, 190}});
+  constexpr Vec2 kPortrait{0, 44};
+  AddRunningEffect(body, "box_glow", kPortrait);
+  popUp.descText =
+      &AddLabel(body, "", {{0, -44}, {520, 76}, anchor::kTop}, {.size = 26, .wrap = true});
+  popUp.rewardIcon = &AddIcon(body, "", {kPortrait, {220, 220}});
   popUp.rewardName = &AddLabel(body, "", {{0, -100}, {520, 48}}, {.size = 34});
   popUp.button =
       &AddButton(body, "Claim", {{0, 54}, {280, 92}, anchor::kBottom}, "ButtonAtlas[btn_green_01]");
@@ -46,7 +47,7 @@ Node& AddCloudBank(Node& curtain, float side) {
   for (int i = 0; i < kClouds; ++i) {
     const Vec2 position{side * (i % 2 ? 150 : 260), (i - kClouds / 2) * 230 + side * 60};
     const char* cloud = i % 3 == 1 ? "World[cloud_3]" : "World[cloud_1]";
-    AddIcon(bank, cloud, {position, {550, 190}});
+    AddIcon(bank, cloud, {position, {550, 190}}).color = kCloud;
   }
   return bank;
 }
@@ -56,7 +57,7 @@ void BuildCurtain(Node& canvas, PopUpMap& map) {
   Node& curtain = AddBox(canvas, "ThemeCurtain", Inset());
   curtain.Add<SortingGroup>(sorting::kShield);
   auto& group = curtain.Add<CanvasGroup>();
-  AddImage(curtain, "ButtonAtlas[white]", Inset(-8), Color::Rgb(0xb9aee8)).raycastTarget = true;
+  AddImage(curtain, "ButtonAtlas[white]", Inset(-8), kMist).raycastTarget = true;
   curtain.SetActive(false);
 
   Tween parting =

@@ -1,12 +1,11 @@
 #include "game/progress/tutorial/event_tutorials.h"
 
-#include "game/field/tomb/combo_fever_manager.h"
 #include "game/progress/tutorial/pointer.h"
 #include "game/progress/tutorial/tutorial_manager.h"
+#include "game/progress/tutorial/tutorial_object.h"
 
 namespace game {
 
-using namespace common;
 using namespace engine;
 
 Task EventTutorials::Guide(EventTutorialType type) {
@@ -32,9 +31,8 @@ std::optional<Tour> EventTutorials::TourOf(EventTutorialType type) const {
   switch (type) {
     case EventTutorialType::Ticket:
       return Tour{
-          // The button counts a running fever down and opens nothing.
-          .isPossible =
-              [] { return ComboFeverManager::CurrentComboFeverType() != ComboFeverType::Super; },
+          // Not while the button counts down, which it does even after a fever was cut short.
+          .isPossible = [] { return TutorialObject::Get("BoosterButton").IsAvailable(); },
           .opens = popUpBooster,
           .presses = {{.widget = "BoosterButton", .isDone = PastStep(0)}},
       };

@@ -4,19 +4,15 @@
 #include "data/tables/data_deco.h"
 #include "data/tables/data_ghost.h"
 #include "data/tables/data_tomb.h"
-#include "engine/core/errors.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
-#include "game/field/tomb/combo_fever_manager.h"
 #include "game/game_manager.h"
-#include "game/progress/tasks/achievement_view.h"
 #include "game/progress/tasks/pop_up_achievement.h"
 #include "game/progress/tasks/quest_view.h"
 #include "game/progress/tasks/task_manager.h"
 #include "game/progress/tutorial/pointer.h"
 #include "game/progress/tutorial/tutorial_manager.h"
 #include "game/progress/tutorial/tutorial_object.h"
-#include "game/ui/buttons/colored_button.h"
 #include "game/ui/popups/pop_up_booster.h"
 #include "game/ui/popups/pop_up_costume.h"
 #include "game/ui/popups/pop_up_deco.h"
@@ -38,6 +34,8 @@ constexpr int kFirstCostume = 1;
 void Show(std::initializer_list<std::string_view> widgets) {
   for (const std::string_view name : widgets) TutorialObject::SetActive(name, true);
 }
+
+bool IsAvailable(std::string_view widget) { return TutorialObject::Get(widget).IsAvailable(); }
 
 // A locked row has no price, but can't be bought either.
 bool CanBuy(const IEntityData& row, CurrencyType currency) {
@@ -175,10 +173,8 @@ Task IntroChain::CreateDeco() {
 
 Task IntroChain::Achievement() {
   PopUpAchievement* list = taskManager->popUpAchievement;
-  const auto* row =
-      TutorialObject::Get("AchievementReward").GetNode().GetInParents<AchievementView>();
   co_await Lead({
-      .isPossible = [row] { return HasCostume() || row->Interactable(); },
+      .isPossible = [] { return HasCostume() || IsAvailable("AchievementReward"); },
       .opens = list,
       .presses = {{.widget = "AchievementButton", .isDone = PastStep(0), .isFromTheSide = true},
                   {.widget = "AchievementReward",
@@ -214,10 +210,7 @@ Task IntroChain::Booster() {
   const auto hadFever = [this] { return Count(ConditionType::OnSuper) > 0; };
   co_await Lead({
       .isPossible =
-          [=] {
-            return ComboFeverManager::CurrentComboFeverType() != ComboFeverType::Super &&
-                   (hadFever() || booster->buyButton->Interactable());
-          },
+          [=] { return IsAvailable("BoosterButton") && (hadFever() || IsAvailable("BoosterBuy")); },
       .opens = booster,
       .presses = {{.widget = "BoosterButton", .isDone = PastStep(0)},
                   {.widget = "BoosterBuy", .isDone = hadFever, .within = booster}},
@@ -242,9 +235,10 @@ void IntroChain::PointOnField(const TutorialObject& target) {
 }
 
 GuidedPress IntroChain::ClaimOfQuest(int position) const {
-  return {.widget = "QuestBox", .isDone = PastQuest(position), .keepInView = [this] {
-            taskManager->questView->SlideIntoView();
-          }};
+  return {.widget = "QuestBox",
+          .isDone = PastQuest(position),
+          .keepInView = [this] { taskManager->questView->SlideIntoView(); },
+          .isFromTheSide = true};
 }
 
 int IntroChain::Count(ConditionType type) const { return taskManager->GetConditionCount(type); }

@@ -9,6 +9,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
+#include "game/ui/buttons/default_button.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,11 @@ TutorialObject& TutorialObject::Get(std::string_view name) {
 
 void TutorialObject::SetActive(std::string_view name, bool isActive) {
   Get(name).SetActive(isActive);
+}
+
+bool TutorialObject::IsAvailable() const {
+  const DefaultButton* button = GetNode().Get<DefaultButton>();
+  return button && button->Interactable();
 }
 
 void TutorialObject::OnVfx() const {

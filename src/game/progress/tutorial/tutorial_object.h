@@ -43,6 +43,8 @@ class TutorialObject : public engine::Component {
 
   // Where the hand points.
   engine::Node& PointPivot() const { return pivot ? *pivot : GetNode(); }
+  // Whether it is a button that would accept a press, were it shown.
+  bool IsAvailable() const;
   void OnVfx() const;
   void OnSfx() const;
   void OnHighLight();

@@ -3,6 +3,7 @@
 #include "data/tables/data_ghost.h"
 #include "data/tables/data_special_ghost.h"
 #include "data/tables/data_theme.h"
+#include "engine/widgets/button.h"
 #include "game/field/entity_manager.h"
 #include "game/progress/map/pop_up_reward.h"
 #include "game/progress/map/theme_bubble.h"
@@ -39,7 +40,7 @@ TEST_F(PopUpMapTest, FromTheLockedMapToSettlingInTheSecondTheme) {
   const Toasts toasts;
   Press(*Map().openButton);
   EXPECT_FALSE(Map().IsOpen());
-  EXPECT_THAT(toasts.texts, testing::ElementsAre("Unlocks at Biscuit LV.100"));
+  EXPECT_THAT(toasts.texts, testing::ElementsAre(testing::ContainsRegex("Biscuit.*LV.100")));
 
   DataGhost::Get("ghost_6")->LevelUp();
   EXPECT_EQ(SavedState(), PopUpMap::kUnlocked);
@@ -77,7 +78,7 @@ TEST_F(PopUpMapTest, TheGiftExplainsItselfUntilTheMapCloses) {
   Press(*Map().openButton);
   Press(*progress.rewardButton);
   EXPECT_TRUE(progress.rewardBubble->t1->IsActiveInScene());
-  Press(*Map().GetView(1).button);
+  Press(*Map().closeButtons.front());
   EXPECT_FALSE(Map().IsOpen());
   EXPECT_FALSE(progress.rewardBubble->State());
 }

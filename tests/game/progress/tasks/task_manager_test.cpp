@@ -35,7 +35,8 @@ TEST_F(TaskManagerTest, CountersFollowTheBusAndSurviveAKill) {
   EventManager::TriggerEvent(TombTapEventMessage{.TapAmount = 3});
   EventManager::TriggerEvent(HeartTapEventMessage{});
   EventManager::TriggerEvent(GraveRatDieEventMessage{});
-  EventManager::TriggerEvent(CurrencySpendEventMessage{.Type = CurrencyType::Ticket, .Amount = {1}});
+  EventManager::TriggerEvent(
+      CurrencySpendEventMessage{.Type = CurrencyType::Ticket, .Amount = {1}});
   EXPECT_EQ(Count(CollectGhost), 0);
   data::DataGhost& ghost = *data::DataGhost::Get("ghost_1");
   const Groups price = ghost.CurrentPrice().BaseValue();
@@ -70,8 +71,10 @@ TEST_F(TaskManagerTest, AMetQuestLightsUpPaysOnceAndMovesOn) {
 
 TEST_F(TaskManagerTest, AnUnmetQuestLeadsToWhereItIsWorkedOn) {
   const std::pair<int, std::function<PopUp*()>> shortcuts[] = {
-      {3, [] { return Tasks().popUpTomb; }},  {4, [] { return Tasks().popUpGhost; }},
-      {5, [] { return Tasks().popUpGhost; }}, {6, [] { return Tasks().popUpDeco; }},
+      {3, [] { return Tasks().popUpTomb; }},
+      {4, [] { return Tasks().popUpGhost; }},
+      {5, [] { return Tasks().popUpGhost; }},
+      {6, [] { return Tasks().popUpDeco; }},
       {27, [] { return Tasks().popUpBooster; }}};
   for (const auto& [quest, popUp] : shortcuts) {
     StartWith({{"CurrentQuestID", quest}});

@@ -1,7 +1,9 @@
 #include "data/tables/data_special_ghost.h"
 #include "engine/widgets/button.h"
+#include "game/field/entity_manager.h"
 #include "game/progress/map/pop_up_map.h"
 #include "game/progress/tutorial/tutorial_test.h"
+#include "game/ui/buttons/colored_button.h"
 #include "game/ui/popups/pop_up_booster.h"
 #include "game/ui/popups/pop_up_com.h"
 
@@ -54,6 +56,18 @@ TEST_F(EventTutorialsTest, ToursTakeTurnsWithTheIntro) {
   FollowTo("BoosterButton");
   Press(*Tasks().popUpBooster->closeButtons.front());
   EXPECT_TRUE(StaysUnblocked(2));
+}
+
+TEST_F(EventTutorialsTest, TheTicketTourWaitsOutTheCountdownOfAFeverThatWasCutShort) {
+  StartAfterIntro({{"Theme2State", PopUpMap::kVisited}});
+  Give(CurrencyType::Ticket, "2");
+  Tasks().popUpBooster->Open();
+  Press(*Tasks().popUpBooster->buyButton);
+  GameManager::Instance()->entityManager->ChangeTheme(2);
+  Director().CheckEventTutorials(EventTutorialType::Ticket);
+  EXPECT_TRUE(StaysUnblocked(28));
+  FollowTo("BoosterButton");
+  EXPECT_TRUE(Tasks().popUpBooster->IsOpen());
 }
 
 TEST_F(EventTutorialsTest, AFollowingHandLeavesWithItsTokenAndComesOnlyOnce) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "game/progress/tasks/quest_view.h"
 #include "game/progress/tutorial/tutorial_test.h"
+#include "game/ui/buttons/colored_button.h"
 #include "game/ui/popups/pop_up_ghost.h"
 #include "game/ui/popups/pop_up_offline.h"
 #include "game/ui/popups/pop_up_setting.h"
