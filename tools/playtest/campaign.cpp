@@ -15,7 +15,7 @@ using engine::WallTime;
 
 // Coarser than a screen's frame, so that weeks of play fit into a check.
 constexpr float kFrameSeconds = 1 / 20.0f;
-// After the day's first: breakfast, lunch and evening.
+// Breakfast, lunch and evening, counted from breakfast.
 constexpr std::array kSittingStarts = {0h, 5h, 12h};
 constexpr auto kSittingLength = 10min;
 constexpr double kStallSeconds = 60;
@@ -46,19 +46,16 @@ class Campaign {
   }
 
   void Play(int leastDays) {
-    bool isOver = false;
-    while (!isOver) {
-      ++_day;
-      for (const auto start : kSittingStarts) {
-        const bool isEvening = start == kSittingStarts.back();
-        Open(_start + std::chrono::days(_day - 1) + start);
-        Sit(/*wantsTreat=*/isEvening);
-        if (isEvening) WriteDiary();
-        isOver = !_session.errors.empty() || _report.HasFailed() ||
-                 (_clearedDay ? _day >= leastDays : _day >= kLastDay);
-        if (isOver) break;
-        _session.Quit();
-      }
+    for (std::size_t sitting = 0;; ++sitting) {
+      const auto hour = kSittingStarts[sitting % kSittingStarts.size()];
+      const std::chrono::days daysPast(sitting / kSittingStarts.size());
+      const bool isEvening = hour == kSittingStarts.back();
+      _day = static_cast<int>(daysPast.count()) + 1;
+      Open(_start + daysPast + hour);
+      Sit(/*wantsTreat=*/isEvening);
+      if (isEvening) WriteDiary();
+      if (IsOver(leastDays)) break;
+      _session.Quit();
     }
     WriteFigures();
     _session.Quit();
@@ -67,6 +64,11 @@ class Campaign {
 
  private:
   WallTime Now() const { return _session.host.Now(); }
+
+  bool IsOver(int leastDays) const {
+    if (_report.HasFailed() || !_session.errors.empty()) return true;
+    return _day >= (_clearedDay ? leastDays : kLastDay);
+  }
 
   void Open(WallTime time) {
     _session.host.Skip(time - Now());

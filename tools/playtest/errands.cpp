@@ -16,6 +16,7 @@
 #include "game/progress/map/pop_up_reward.h"
 #include "game/progress/map/theme_progress.h"
 #include "game/progress/map/theme_view.h"
+#include "game/progress/tasks/quest_view.h"
 #include "game/progress/tasks/task_manager.h"
 #include "game/ui/buttons/fever_button.h"
 #include "game/ui/buttons/hold_down_button.h"
@@ -153,7 +154,8 @@ Errand SpendBells() {
 
 Errand StartFever(bool wantsTreat) {
   const DataQuest* quest = Tasks().CurrentQuest();
-  const bool isAskedFor = quest && quest->condition_type == ConditionType::OnSuper;
+  const bool isAskedFor =
+      quest && quest->condition_type == ConditionType::OnSuper && !Tasks().questView->Interactive();
   const bool isWanted = wantsTreat || isAskedFor || CanAfford(CurrencyType::Ticket, {1});
   const DefaultButton* buyButton = Tasks().popUpBooster->buyButton;
   if (!isWanted || !buyButton->Interactable()) return {};

@@ -79,7 +79,7 @@ void Finished(KeyValueStore& save) {
   SetLevels(save, "deco", "Deco", FullThemeThen(501, {480, 420, 350, 280, 200, 110}));
   SetNumbers(save, {{"tomb", 950},
                     {"EnhanceTomb", 950},
-                    {"CurrentQuestID", 69},
+                    {"CurrentQuestID", 79},
                     {"Theme2State", 2},
                     {"TouchTomb", 60'000},
                     {"TouchHeart", 2500},
