@@ -20,27 +20,33 @@ void AudioManager::OnCreate() {
 
 void AudioManager::LateUpdate() {
   ManageSoundEffects();
-  if (_musicChannel.Resync()) MixMusic();
-  if (_sfxChannel.Resync()) MixVoices();
+  if (IsMusicAltered()) {
+    ToggleBGMMute(musicOn);
+    SetBGMVolume(_musicChannel.WantedVolume());
+  }
+  if (IsSoundFxAltered()) {
+    ToggleSfxMute(soundFxOn);
+    SetSfxVolume(_sfxChannel.WantedVolume());
+  }
   _music.Step(Time::Delta());
 }
 
 // Not the base's: only quitting shuts the sound down for good.
 void AudioManager::OnDestroy() { SaveAllPreferences(); }
 
-void AudioManager::SetMusicOn(bool isOn) {
+void AudioManager::ToggleBGMMute(bool isOn) {
   _musicChannel.SetOn(isOn);
   MixMusic();
 }
 
-void AudioManager::SetSoundOn(bool isOn) {
+void AudioManager::ToggleSfxMute(bool isOn) {
   _sfxChannel.SetOn(isOn);
   MixVoices();
 }
 
-void AudioManager::SetMasterMute(bool isMute) {
-  SetMusicOn(!isMute);
-  SetSoundOn(!isMute);
+void AudioManager::ToggleMute(bool isOn) {
+  ToggleBGMMute(isOn);
+  ToggleSfxMute(isOn);
 }
 
 void AudioManager::SetBGMVolume(float volume) {

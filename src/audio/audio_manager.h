@@ -48,9 +48,16 @@ class AudioManager : public common::MonoSingleton<AudioManager> {
   bool IsMusicOn() const { return musicOn; }
   bool IsSoundOn() const { return soundFxOn; }
   bool IsMasterMute() const { return !musicOn && !soundFxOn; }
-  void SetMusicOn(bool isOn);
-  void SetSoundOn(bool isOn);
-  void SetMasterMute(bool isMute);
+  void SetMusicOn(bool isOn) { ToggleBGMMute(isOn); }
+  void SetSoundOn(bool isOn) { ToggleSfxMute(isOn); }
+  void SetMasterMute(bool isMute) { ToggleMute(!isMute); }
+  // Despite their names, these three take true for on.
+  void ToggleBGMMute(bool isOn);
+  void ToggleSfxMute(bool isOn);
+  void ToggleMute(bool isOn);
+  // A setting or the mixer was changed directly, and the end of the frame has yet to take that up.
+  bool IsMusicAltered() const { return _musicChannel.IsAltered(); }
+  bool IsSoundFxAltered() const { return _sfxChannel.IsAltered(); }
 
   float MusicVolume() const { return musicVolume; }
   float SoundVolume() const { return soundFxVolume; }
@@ -73,6 +80,9 @@ class AudioManager : public common::MonoSingleton<AudioManager> {
   // duration loops, and a negative repeat goes on until the source is stopped.
   engine::Ref<engine::AudioSource> PlaySfx(const engine::AudioClip* clip, float duration,
                                            SfxOptions options = {});
+  engine::Ref<engine::AudioSource> PlaySfx(const engine::AudioClip* clip) {
+    return PlayOneShot(clip);
+  }
   engine::Ref<engine::AudioSource> RepeatSfx(const engine::AudioClip* clip, int repeat,
                                              SfxOptions options = {});
   engine::Ref<engine::AudioSource> PlayOneShot(const engine::AudioClip* clip,

@@ -31,22 +31,17 @@ void VolumeChannel::SetVolume(float volume) {
                                      _appliedVolume * kDecibelSpan + MixerGroup::kSilentDecibels);
 }
 
-bool VolumeChannel::Resync() {
-  const float wanted = MixerVolume().value_or(_settings.volume);
-  if (_settings.isOn == _appliedOn && FloatEquals(_settings.volume, _appliedVolume) &&
-      FloatEquals(wanted, _appliedVolume)) {
-    return false;
-  }
-  SetOn(_settings.isOn);
-  SetVolume(wanted);
-  return true;
+bool VolumeChannel::IsAltered() const {
+  return _settings.isOn != _appliedOn || !FloatEquals(_settings.volume, _appliedVolume) ||
+         !FloatEquals(WantedVolume(), _appliedVolume);
 }
 
 void VolumeChannel::Load(bool keepsVolume) {
   _settings.isOn = Preferences().GetInt(_settings.onKey, _settings.isOn) != 0;
   if (keepsVolume) return;
-  _settings.volume =
-      std::clamp(Preferences().GetFloat(_settings.volumeKey, _settings.volume), 0.0f, 1.0f);
+  const float saved = Preferences().GetFloat(_settings.volumeKey, _settings.volume);
+  _settings.volume = std::clamp(saved, 0.0f, 1.0f);
+  if (_settings.volume != saved) Preferences().ReportBadValue(_settings.volumeKey);
 }
 
 void VolumeChannel::Save() const {

@@ -28,9 +28,10 @@ class VolumeChannel {
 
   void SetOn(bool isOn);
   void SetVolume(float volume);
-  // Takes up a setting or a mixer parameter that was changed directly, and says whether there was
-  // one. The mixer wins over the setting.
-  bool Resync();
+  // Whether a setting or the mixer parameter was changed other than through the two above.
+  bool IsAltered() const;
+  // The mixer wins over the setting.
+  float WantedVolume() const { return MixerVolume().value_or(_settings.volume); }
 
   void Load(bool keepsVolume);
   void Save() const;

@@ -27,6 +27,7 @@ void DataManager::Initialize() {
   }
   LocalTableLoader::LoadAll(loader);
   LocalTableLoader::FinishLoad();
+  loader.Unload();
 
   // Binders that were enabled before now have found no text.
   LocalizationText::RefreshAll();

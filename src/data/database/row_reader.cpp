@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "common/big_number/listed_int_expression.h"
 #include "data/database/data_error.h"
+#include "engine/core/parse.h"
 
 namespace data {
 namespace {
@@ -159,16 +159,13 @@ std::int64_t RowReader::ToInteger(std::string_view column, std::int64_t min,
   return value;
 }
 
-// from_chars, unlike strtof, reads a decimal point in every locale.
 template <typename Number>
 Number RowReader::Parse(std::string_view column, std::string_view text) const {
-  Number number{};
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, number);
-  if (error != std::errc() || end != last || !std::isfinite(number)) {
+  const std::optional<Number> number = engine::ParseNumber<Number>(text);
+  if (!number || !std::isfinite(*number)) {
     Fail(column, fmt::format("\"{}\" is not a number of the kind expected", text));
   }
-  return number;
+  return *number;
 }
 
 }  // namespace data

@@ -47,6 +47,16 @@ class RowReader {
     return static_cast<Enum>(ToInteger(column, static_cast<int>(first), static_cast<int>(last)));
   }
 
+  // The same, stored as the name that `Name(Enum)` gives its member.
+  template <typename Enum>
+  Enum ToEnumByName(std::string_view column, Enum first, Enum last) const {
+    const std::string text = ToString(column);
+    for (int value = static_cast<int>(first); value <= static_cast<int>(last); ++value) {
+      if (Name(static_cast<Enum>(value)) == text) return static_cast<Enum>(value);
+    }
+    Fail(column, "there is no member named \"" + text + '"');
+  }
+
   // Lists are written "[1, 2, 3]", brackets optional. NULL, "" and "NONE" give no items.
   std::vector<std::string> ToListString(std::string_view column) const;
   std::vector<int> ToListInt32(std::string_view column) const;

@@ -11,22 +11,31 @@
 
 namespace data {
 
-// The table behind the row class `Row`, which names it with `kTableName` and `kColumnNames`, fills
-// itself in `Create(RowReader&)` and may index all its rows in a static `OnLoad`. Rows stay where
-// they are until the run ends or the table is loaded again.
+// A row that fills itself from the reader's current row.
+template <typename Row>
+concept ILocalTable = requires(Row& row, RowReader& reader) { row.Create(reader); };
+
+// The table behind the row class `Row`, which names it with `kTableName` and `kColumnNames` and may
+// index all its rows in a static `OnLoad`. Rows stay where they are until the run ends or the table
+// is loaded again.
 template <typename Row>
 class SQLiteClient {
  public:
+  // In the order of the result.
+  static std::deque<Row> ReadAll(ISQLiteLoader& loader, std::string_view columnNames,
+                                 std::string_view tableName) {
+    static_assert(ILocalTable<Row>);
+    RowReader reader =
+        loader.Query(fmt::format("SELECT {} FROM {}", columnNames, tableName), tableName);
+    std::deque<Row> rows;
+    while (reader.Read()) rows.emplace_back().Create(reader);
+    return rows;
+  }
+
   static void LoadTable(ISQLiteLoader& loader) {
-    RowReader reader = loader.Query(
-        fmt::format("SELECT {} FROM {}", Row::kColumnNames, Row::kTableName), Row::kTableName);
-    Table table;
-    while (reader.Read()) {
-      Row& row = table.rows.emplace_back();
-      row.Create(reader);
-      table.list.push_back(&row);
-    }
-    engine::RunLocal<Table>() = std::move(table);
+    Table& table = engine::RunLocal<Table>();
+    table = {.rows = ReadAll(loader, Row::kColumnNames, Row::kTableName), .list = {}};
+    for (Row& row : table.rows) table.list.push_back(&row);
   }
 
   static void FinishLoad() {

@@ -26,6 +26,10 @@ class IEntityData {
   virtual const common::ListedInt& CurrentValue() const = 0;
   virtual const common::ListedInt& IncreaseValue() const = 0;
   virtual const common::ListedInt& CurrentPrice() const = 0;
+  // Not saved: the next start works all three out from the level again.
+  virtual void SetCurrentValue(common::ListedInt value) = 0;
+  virtual void SetIncreaseValue(common::ListedInt value) = 0;
+  virtual void SetCurrentPrice(common::ListedInt price) = 0;
 
   // The factor by which the next level-up multiplies the value.
   virtual float GetValueWeight() const = 0;

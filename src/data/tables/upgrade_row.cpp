@@ -71,11 +71,11 @@ void UpgradeRow::LevelUp() {
 }
 
 void UpgradeRow::DeriveValues() {
-  _currentValue = ListedInt(expression::CalculateValue(Level(), value_base, value_weight,
-                                                       upgrade_weight, upgrade_interval));
-  _increaseValue = NextGain();
-  _currentPrice = ListedInt(expression::CalculatePrice(
-      Level(), price_base, [this](int level) { return DataPriceWeight::Get(_kind, level); }));
+  SetCurrentValue(ListedInt(expression::CalculateValue(Level(), value_base, value_weight,
+                                                       upgrade_weight, upgrade_interval)));
+  SetIncreaseValue(NextGain());
+  SetCurrentPrice(ListedInt(expression::CalculatePrice(
+      Level(), price_base, [this](int level) { return DataPriceWeight::Get(_kind, level); })));
 }
 
 void UpgradeRow::PublishLevel() const {

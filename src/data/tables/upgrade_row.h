@@ -28,6 +28,9 @@ class UpgradeRow : public ProgressRow, public IEntityData {
   const common::ListedInt& CurrentValue() const final { return _currentValue; }
   const common::ListedInt& IncreaseValue() const final { return _increaseValue; }
   const common::ListedInt& CurrentPrice() const final { return _currentPrice; }
+  void SetCurrentValue(common::ListedInt value) final { _currentValue = value; }
+  void SetIncreaseValue(common::ListedInt value) final { _increaseValue = value; }
+  void SetCurrentPrice(common::ListedInt price) final { _currentPrice = price; }
   float GetValueWeight() const final;
   bool IsUpgradeInterval() const final;
   float GetUpgradeProgress() const final;

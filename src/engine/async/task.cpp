@@ -1,5 +1,6 @@
 #include "engine/async/task.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -116,13 +117,10 @@ void TaskScheduler::Clear() {
 void TaskScheduler::Step(TaskState& task, TaskPhase phase) {
   if (task.isDone || task.wait->Phase() != phase) return;
   if (task.owner.IsCancelled()) return task.Abandon();
-  try {
-    if (!task.wait->await_ready()) return;
-  } catch (const std::exception& error) {
-    log::Error("{}", error.what());
-    return task.Abandon();
-  }
-  task.coroutine.resume();
+  std::optional<bool> isReady;
+  Guarded([&] { isReady = task.wait->await_ready(); });
+  if (!isReady.has_value()) return task.Abandon();
+  if (*isReady) task.coroutine.resume();
 }
 
 }  // namespace engine

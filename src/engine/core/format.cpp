@@ -7,6 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/parse.h"
+
 namespace engine {
 namespace {
 
@@ -18,11 +20,9 @@ constexpr std::size_t kMostDigits = 99;
 struct Mismatch {};
 
 std::size_t ParseCount(std::string_view digits) {
-  std::size_t count = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, count);
-  if (error != std::errc{} || stop != end || count > kMostDigits) throw Mismatch{};
-  return count;
+  const auto count = ParseNumber<std::size_t>(digits);
+  if (!count || *count > kMostDigits) throw Mismatch{};
+  return *count;
 }
 
 // A number as the digits that it is written with, so that 2.5 and 1.005f round up as they read.

@@ -138,13 +138,14 @@ void Node::Recycle() {
 }
 
 void Node::End() {
-  // Marked first, because the callbacks may destroy or despawn these same nodes.
-  for (Node* node : Subtree()) node->_isEnded = true;
-  for (Component* component : SubtreeComponents()) component->End();
+  // Marked first, because the callbacks may destroy or despawn these same nodes, and what they add
+  // to them must not come alive.
   for (Node* node : Subtree()) {
-    node->_life.Close();
+    node->_isEnded = true;
     node->_isAwake = false;
   }
+  for (Component* component : SubtreeComponents()) component->End();
+  for (Node* node : Subtree()) node->_life.Close();
 }
 
 }  // namespace engine

@@ -67,9 +67,7 @@ void Stage::Quit() {
 
 void Stage::EndFrame() {
   if (_graveyard.empty()) return;
-  for (PhaseList* list : PhaseLists()) {
-    std::erase_if(list->components, [](const Component* listed) { return listed->_isEnded; });
-  }
+  for (PhaseList* list : PhaseLists()) DropThoseNotDue(*list);
   _graveyard.clear();
 }
 
@@ -85,7 +83,7 @@ void Stage::Clear() {
 }
 
 void Stage::Enlist(Component& component) {
-  for (PhaseList* list : {&_start, &_update, &_animate, &_lateUpdate}) {
+  for (PhaseList* list : PhaseLists()) {
     if ((component._unusedPhases | component._listedPhases) & list->phase) continue;
     component._listedPhases |= list->phase;
     list->components.push_back(&component);
@@ -93,20 +91,24 @@ void Stage::Enlist(Component& component) {
 }
 
 void Stage::RunPhase(PhaseList& list) {
-  const auto isDue = [&](const Component* component) {
-    return component->_isLive && !(component->_unusedPhases & list.phase);
-  };
   // By index, because the calls may add to the list.
   for (std::size_t i = 0; i < list.components.size(); ++i) {
-    Component* component = list.components[i];
-    if (!isDue(component)) continue;
-    if (list.phase == Component::kStart) component->_unusedPhases |= Component::kStart;
-    if (list.phase == Component::kUpdate && !(component->_unusedPhases & Component::kStart))
-      continue;
-    Guarded([&] { (component->*list.call)(); });
+    Component& component = *list.components[i];
+    if (!IsDue(component, list)) continue;
+    if (list.phase == Component::kUpdate && IsDue(component, _start)) continue;
+    if (list.phase == Component::kStart) component._unusedPhases |= Component::kStart;
+    Guarded([&] { (component.*list.call)(); });
   }
+  DropThoseNotDue(list);
+}
+
+bool Stage::IsDue(const Component& component, const PhaseList& list) {
+  return component._isLive && !(component._unusedPhases & list.phase);
+}
+
+void Stage::DropThoseNotDue(PhaseList& list) {
   std::erase_if(list.components, [&](Component* component) {
-    if (isDue(component)) return false;
+    if (IsDue(*component, list)) return false;
     component->_listedPhases &= ~list.phase;
     return true;
   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,8 +73,10 @@ class Stage {
   void Enlist(Component& component);
   void Bury(std::unique_ptr<Object> dead) { _graveyard.push_back(std::move(dead)); }
   void RunPhase(PhaseList& list);
+  static bool IsDue(const Component& component, const PhaseList& list);
+  static void DropThoseNotDue(PhaseList& list);
   void ForEachCreated(const std::function<void(Component&)>& call);
-  std::vector<PhaseList*> PhaseLists() { return {&_start, &_update, &_animate, &_lateUpdate}; }
+  std::array<PhaseList*, 4> PhaseLists() { return {&_start, &_update, &_animate, &_lateUpdate}; }
 
   std::map<std::string, std::function<SceneSteps()>> _definitions;
   std::optional<Load> _load;

@@ -4,8 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "engine/app.h"
+#include "engine/assets/asset_file.h"
 #include "engine/core/errors.h"
+#include "engine/core/run.h"
 #include "engine/sound/ogg_file.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ const AudioClip* LoadClip(std::string_view name) {
   const auto [entry, isNew] = RunLocal<LoadedClips>().byName.try_emplace(std::string(name));
   std::optional<AudioClip>& clip = entry->second;
   if (isNew) {
-    const auto path = App::Current().GetDevice().assetFolder / "sound" / (entry->first + ".ogg");
+    const auto path = AssetPath("sound/" + entry->first + ".ogg");
     Guarded([&] { clip.emplace(path); });
   }
   return clip ? &*clip : nullptr;

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/parse.h"
+
 namespace engine::stored_json {
 namespace {
 
@@ -23,13 +25,6 @@ void AppendNumber(std::string& json, Number value) {
 }
 
 Json Parse(std::string_view json) { return Json::parse(json, nullptr, /*allow_exceptions=*/false); }
-
-std::optional<int> ParsePlainInt(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 Reading<int> NearestInt(double number, int min, int max) {
   const auto nearest =
@@ -47,7 +42,7 @@ Reading<std::map<int, T>> ReadMap(std::string_view json, Json::value_t valueType
   if (!object.is_object()) return {};
   std::map<int, T> values;
   for (const auto& [name, value] : object.items()) {
-    const std::optional<int> key = ParsePlainInt(name);
+    const std::optional<int> key = ParseNumber<int>(name);
     if (key && value.type() == valueType) values[*key] = value.template get<T>();
   }
   return {values, values.size() == object.size()};
@@ -100,7 +95,7 @@ Reading<bool> ReadBool(std::string_view json) {
 }
 
 Reading<int> ReadInt(std::string_view json, int min, int max) {
-  if (const auto plain = ParsePlainInt(json))
+  if (const auto plain = ParseNumber<int>(json))
     return NearestInt(static_cast<double>(*plain), min, max);
   return NearestInt(Parse(json), min, max);
 }

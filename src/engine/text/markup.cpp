@@ -2,20 +2,14 @@
 
 #include <utf8.h>
 
-#include <charconv>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
+#include "engine/core/parse.h"
+
 namespace engine {
 namespace {
-
-std::optional<int> ParseNumber(std::string_view digits) {
-  int number = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, number);
-  if (error != std::errc{} || stop != end || number < 0) return std::nullopt;
-  return number;
-}
 
 class MarkupReader {
  public:
@@ -46,7 +40,7 @@ class MarkupReader {
   bool ApplyTag(std::string_view tag) {
     const std::string_view name = tag.substr(0, tag.find('='));
     const std::string_view value = tag.substr(std::min(name.size() + 1, tag.size()));
-    const std::optional<int> number = ParseNumber(value);
+    const std::optional<int> number = ParseNumber<std::uint16_t>(value);
     const std::optional<Color> color = Color::Parse(value);
     if (name == "sprite" && number) {
       Add(0).sprite = number;

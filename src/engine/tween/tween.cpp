@@ -32,6 +32,8 @@ struct TweenState {
   float delay = 0;
   double elapsed = 0;
   int laps = 0;
+  // How often it was killed or restarted, by which Seek can tell that a callback has stepped in.
+  unsigned interruptions = 0;
   bool isUnscaled = false;
   bool isPlaying = false;
   bool isListed = false;
@@ -41,6 +43,15 @@ struct TweenState {
   bool IsRunning() const {
     return isPlaying && !targetLife.IsCancelled() && !token.IsCancelled() &&
            !awaiterToken.IsCancelled();
+  }
+
+  void Stop() {
+    isPlaying = false;
+    ++interruptions;
+  }
+
+  bool WasOverruledSince(unsigned seen) const {
+    return interruptions != seen || hasCompleted || targetLife.IsCancelled();
   }
 
   void RenewTargets() {
@@ -57,15 +68,16 @@ struct TweenState {
   }
 
   void Seek(double time) {
+    const unsigned seen = interruptions;
     time -= delay;
-    if (time < 0 || hasCompleted || targetLife.IsCancelled()) return;
+    if (time < 0 || WasOverruledSince(seen)) return;
     if (!std::exchange(hasStarted, true) && onStart) onStart();
+    if (WasOverruledSince(seen)) return;
     if (begin) apply = std::exchange(begin, nullptr)();
-
     const bool isOver = !loop && time >= duration;
     if (apply) apply(isOver ? 1 : Eased(ease, Progress(time)));
-    if (!steps.empty()) SeekSteps(isOver ? INFINITY : time);
-    if (!isOver) return;
+    if (!steps.empty()) SeekSteps(isOver ? INFINITY : time, seen);
+    if (!isOver || WasOverruledSince(seen)) return;
 
     hasCompleted = true;
     isPlaying = false;
@@ -73,13 +85,19 @@ struct TweenState {
   }
 
   // A looping sequence finishes its steps and plays them again from their first values.
-  void SeekSteps(double time) {
+  void SeekSteps(double time, unsigned seen) {
+    const auto seekEach = [&](double inLap) {
+      for (Step& step : steps) {
+        if (!WasOverruledSince(seen)) step.tween->Seek(inLap - step.at);
+      }
+    };
     if (loop && time >= (laps + 1) * double{duration}) {
-      for (Step& step : steps) step.tween->Seek(INFINITY);
+      seekEach(INFINITY);
+      if (WasOverruledSince(seen)) return;
       for (Step& step : steps) step.tween->Rewind();
       ++laps;
     }
-    for (Step& step : steps) step.tween->Seek(time - laps * double{duration} - step.at);
+    seekEach(time - laps * double{duration});
   }
 
   float Progress(double time) const {
@@ -170,13 +188,14 @@ Tween Tween::Pause() {
 }
 
 void Tween::Restart() {
+  _state->Stop();
   _state->Rewind();
   _state->RenewTargets();
   RunLocal<TweenScheduler>().Play(_state);
 }
 
 void Tween::Kill() {
-  if (_state) _state->isPlaying = false;
+  if (_state) _state->Stop();
 }
 
 void Tween::Complete() {
@@ -203,7 +222,13 @@ void TweenScheduler::Update() {
     TweenState& tween = *_playing[i];
     if (!tween.IsRunning()) continue;
     tween.elapsed += tween.isUnscaled ? unscaled : scaled;
-    Guarded([&] { tween.Seek(tween.elapsed); });
+    bool hasThrown = true;
+    Guarded([&] {
+      tween.Seek(tween.elapsed);
+      hasThrown = false;
+    });
+    // Or it would throw in every frame, and whoever awaits it would wait for ever.
+    if (hasThrown) tween.Stop();
   }
   std::erase_if(_playing, [](const std::shared_ptr<TweenState>& tween) {
     tween->isListed = tween->isPlaying = tween->IsRunning();
@@ -213,7 +238,7 @@ void TweenScheduler::Update() {
 
 void TweenScheduler::KillAll(const Object& target) {
   for (const auto& tween : _playing) {
-    if (tween->target == &target) tween->isPlaying = false;
+    if (tween->target == &target) tween->Stop();
   }
 }
 

@@ -38,7 +38,10 @@ Tween Move(Node& node, Vec2 worldPosition, float seconds) {
 }
 
 Tween LocalMove(Node& node, Vec2 position, float seconds) {
-  return Field(node, node.position, position, seconds);
+  const auto begin = [&node, to = position] {
+    return [&node, from = node.position, to](float t) { node.position = Lerp(from, to, t); };
+  };
+  return {node, seconds, begin, glm::distance(node.position, position)};
 }
 
 Tween LocalMoveX(Node& node, float x, float seconds) {

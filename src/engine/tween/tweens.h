@@ -22,12 +22,13 @@ Tween Value(const Object& target, T from, T to, float seconds,
 // Animates a field of the target.
 template <class T>
 Tween Field(const Object& target, T& field, std::type_identity_t<T> to, float seconds) {
-  return {target, seconds,
-          [&field, to] { return [&field, from = field, to](float t) { field = Lerp(from, to, t); }; }};
+  return {target, seconds, [&field, to] {
+            return [&field, from = field, to](float t) { field = Lerp(from, to, t); };
+          }};
 }
 template <class T>
-Tween Field(const Object& target, T& field, std::type_identity_t<T> from, std::type_identity_t<T> to,
-            float seconds) {
+Tween Field(const Object& target, T& field, std::type_identity_t<T> from,
+            std::type_identity_t<T> to, float seconds) {
   return Value<T>(target, from, to, seconds, [&field](T value) { field = value; });
 }
 
@@ -43,6 +44,7 @@ Tween Fill(Image& image, float amount, float seconds) {
   return Field(image, image.fillAmount, amount, seconds);
 }
 
+// These two and Path know their distance, and so can be SpeedBased().
 Tween Move(Node& node, Vec2 worldPosition, float seconds);
 Tween LocalMove(Node& node, Vec2 position, float seconds);
 Tween LocalMoveX(Node& node, float x, float seconds);

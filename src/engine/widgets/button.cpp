@@ -6,7 +6,7 @@ namespace engine {
 
 void Button::OnClick() {
   if (!isInteractable) return;
-  // A copy, because a listener may add or remove listeners.
+  // A copy, because a listener may add listeners.
   for (const auto& listener : std::vector(_listeners)) listener();
 }
 

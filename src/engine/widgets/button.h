@@ -15,7 +15,6 @@ class Button : public Component, public PointerHandler {
   bool isInteractable = true;
 
   void AddListener(std::function<void()> listener) { _listeners.push_back(std::move(listener)); }
-  void RemoveAllListeners() { _listeners.clear(); }
 
   void OnClick() override;
 

@@ -1,10 +1,10 @@
 #include "game/debug/macro.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "data/tables/data_costume.h"
 #include "engine/app.h"
+#include "engine/core/parse.h"
 #include "engine/storage/key_value_store.h"
 #include "game/game_manager.h"
 
@@ -16,13 +16,8 @@ using namespace engine;
 namespace {
 
 int ParseInt(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto parsed = std::from_chars(text.data(), end, value);
-  if (parsed.ec != std::errc() || parsed.ptr != end) {
-    throw std::invalid_argument("Not a 32-bit whole number: " + text);
-  }
-  return value;
+  if (const auto value = ParseNumber<int>(text)) return *value;
+  throw std::invalid_argument("Not a 32-bit whole number: " + text);
 }
 
 Setting SettingOf(std::string name, std::string& value) {

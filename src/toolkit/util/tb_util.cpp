@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <glm/geometric.hpp>
 #include <utility>
 
@@ -31,11 +32,46 @@ constexpr std::pair<DeviceLanguage, std::string_view> kLocales[] = {
     {Turkish, "tr"},    {Ukrainian, "uk"}, {Vietnamese, "vi"},
 };
 
+// What the system calls a language, where that is not the code above.
+constexpr std::pair<DeviceLanguage, std::string_view> kSystemCodes[] = {
+    {Belarusian, "be"},
+    {Hebrew, "he"},
+    {Indonesian, "id"},
+    {Norwegian, "nb"},
+    {Norwegian, "nn"},
+    {SerboCroatian, "hr"},
+    {SerboCroatian, "sr"},
+    {ChineseSimplified, "zh_CN"},
+    {ChineseSimplified, "zh_SG"},
+    {ChineseTraditional, "zh_HK"},
+    {ChineseTraditional, "zh_TW"},
+};
+
 constexpr std::array<std::int64_t, 3> kVersionWeights = {1'000'000, 1'000, 1};
 
 constexpr std::string_view kSafeInUrls =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
 constexpr std::size_t kEscapeLength = 3;
+
+// Such as "ko_KR.UTF-8".
+std::string_view SystemLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* locale = std::getenv(variable); locale && *locale) return locale;
+  }
+  return {};
+}
+
+DeviceLanguage LanguageOf(std::string_view locale) {
+  const std::string_view withRegion = locale.substr(0, locale.find_first_of(".@"));
+  const std::string_view alone = withRegion.substr(0, withRegion.find('_'));
+  for (const auto& [language, code] : kSystemCodes) {
+    if (code == withRegion || code == alone) return language;
+  }
+  for (const auto& [language, code] : kLocales) {
+    if (code == alone) return language;
+  }
+  return Unknown;
+}
 
 // The byte that `text` begins with as "%XX", if it does.
 std::optional<char> LeadingEscape(std::string_view text) {
@@ -64,6 +100,8 @@ std::string_view TBUtil::GetLocale(DeviceLanguage language) {
   }
   return kDefaultLocale;
 }
+
+std::string_view TBUtil::GetLocale() { return GetLocale(LanguageOf(SystemLocale())); }
 
 std::string TBUtil::EncryptString(std::string_view text, std::string_view passwordKey) {
   return TextCipher(passwordKey).Encrypt(text);

@@ -16,6 +16,8 @@ class TBUtil {
   // Two letters; "en" for a language that has none here. Not quite ISO 639-1: Belarusian is "by",
   // Hebrew "iw" and Indonesian "in".
   static std::string_view GetLocale(DeviceLanguage language);
+  // Of the language that LC_ALL, LC_MESSAGES or LANG names.
+  static std::string_view GetLocale();
 
   // Not fit for new secrets; TextCipher has the format and the errors.
   static std::string EncryptString(std::string_view text, std::string_view passwordKey);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/enums.h"
 #include "data/data_test.h"
 #include "data/database/data_error.h"
 #include "data/database/sqlite_loader_client.h"
@@ -77,6 +78,16 @@ TEST_F(DesignDatabase, CellsFollowTheConventions) {
   EXPECT_THROW(row.ToListInt32("brackets"), DataError);
   EXPECT_THROW(row.ToSingle("five"), DataError);
   EXPECT_FALSE(row.Read());
+}
+
+TEST_F(DesignDatabase, AnEnumCanBeReadByItsMembersName) {
+  using enum common::CurrencyType;
+  SQLiteLoaderClient loader(host.device.assetFolder);
+  ASSERT_TRUE(loader.Load("GameData/_GameData.db"));
+  RowReader reader = loader.Query("SELECT 'Ticket' AS known, 'Gold' AS unknown", "Names");
+  ASSERT_TRUE(reader.Read());
+  EXPECT_EQ(reader.ToEnumByName("known", Fish, Ticket), Ticket);
+  EXPECT_THROW(reader.ToEnumByName("unknown", Fish, Ticket), DataError);
 }
 
 }  // namespace

@@ -90,5 +90,23 @@ TEST_F(StageTest, WorldPositionsGoThroughAnchorsTurnsAndScales) {
   EXPECT_LT(glm::distance(corner.WorldPosition(), Vec2(-3, 7)), 1e-5);
 }
 
+TEST_F(StageTest, WhatJoinsADyingNodeGoesWithIt) {
+  Probe& dying = AddProbe(Scene(), "dying");
+  Node& node = dying.GetNode();
+  dying.onCall = [&](auto call) {
+    if (call == "destroy") AddProbe(node, "added");
+  };
+  Node& moved = AddProbe(Scene(), "moved").GetNode();
+  AddProbe(Scene(), "killer").onCall = [&, isDone = false](auto call) mutable {
+    if (call != "late" || std::exchange(isDone, true)) return;
+    node.Destroy();
+    moved.SetParent(node);
+  };
+  Frames();
+  TakeStory();
+  Frames();
+  EXPECT_EQ(TakeStory(), "killer.update killer.late ");
+}
+
 }  // namespace
 }  // namespace engine

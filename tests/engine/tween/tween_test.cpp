@@ -108,5 +108,35 @@ TEST_F(TweenTest, APathKeepsItsSpeedAndEndsOnItsLastPoint) {
   EXPECT_LT(glm::distance(node.position, Vec2(6, 0)), kClose);
 }
 
+TEST_F(TweenTest, ALocalMoveCanGoBySpeed) {
+  tween::LocalMove(node, {10, 0}, 5).SpeedBased().Ease(Ease::Linear);
+  Seconds(1);
+  EXPECT_NEAR(node.position.x, 5, kClose);
+}
+
+TEST_F(TweenTest, AStepsCallbackCanKillOrRestartItsSequence) {
+  for (const auto interrupt : {&Tween::Kill, &Tween::Restart}) {
+    int stepsDone = 0;
+    int completions = 0;
+    Tween sequence = tween::Sequence(node).OnComplete([&] { ++completions; });
+    sequence.Append(Slide(1, 0.1f).OnComplete([&] {
+      if (++stepsDone == 1) (sequence.*interrupt)();
+    }));
+    Seconds(1);
+    const bool wasRestarted = interrupt == &Tween::Restart;
+    EXPECT_EQ(stepsDone, wasRestarted ? 2 : 1);
+    EXPECT_EQ(completions, wasRestarted ? 1 : 0);
+  }
+}
+
+TEST_F(TweenTest, OneThatThrowsIsStoppedAndLetsItsAwaiterGoOn) {
+  int calls = 0;
+  const auto fail = [&](float) { throw std::runtime_error("ouch " + std::to_string(++calls)); };
+  mover.Await(tween::Value(node, 0.0f, 1.0f, 0.1f, fail), {});
+  Seconds(1);
+  EXPECT_TRUE(TakeError("ouch 1"));
+  EXPECT_TRUE(mover.hasWaited);
+}
+
 }  // namespace
 }  // namespace engine

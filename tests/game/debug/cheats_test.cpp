@@ -85,15 +85,16 @@ TEST_F(CheatsTest, MacroActsOnTheRunningGame) {
   }
 }
 
+// Tickets, because a quit credits the other three currencies and so saves them again.
 TEST_F(CheatsTest, DeletedProgressStaysDeletedThroughAQuit) {
   for (const auto& [page, name] :
        {std::pair{kOptions, "ResetData"}, {kOptions, "SetThemeClear"}, {kMacro, "ClearData"}}) {
     SCOPED_TRACE(name);
     StartWith({{"deco_11", 7}});
-    Give(CurrencyType::Bell, "5a");
+    Give(CurrencyType::Ticket, "5a");
     Choose(page, name);
     Restart();
-    EXPECT_EQ(Balance(CurrencyType::Bell), Groups{0});
+    EXPECT_EQ(Balance(CurrencyType::Ticket), Groups{0});
     EXPECT_LE(DataDeco::Get("deco_11")->Level(), 0);
     EXPECT_FALSE(SaveFile().Has(save_key::kDataClear));
     Quit();

@@ -62,6 +62,18 @@ TEST(TBUtilTest, LanguagesWithoutACodeAreEnglish) {
   EXPECT_EQ(TBUtil::GetLocale(DeviceLanguage::ChineseSimplified), "en");
 }
 
+TEST(TBUtilTest, TheDevicesLanguageComesFromTheEnvironment) {
+  for (const auto& [locale, code] : {std::pair{"ko_KR.UTF-8", "ko"},
+                                     {"he_IL", "iw"},
+                                     {"zh_TW.UTF-8", "en"},
+                                     {"kok_IN", "en"},
+                                     {"C", "en"}}) {
+    setenv("LC_ALL", locale, 1);
+    EXPECT_EQ(TBUtil::GetLocale(), code) << locale;
+  }
+  unsetenv("LC_ALL");
+}
+
 TEST(TBUtilTest, InverseLerpProjectsOntoTheLineWithoutClamping) {
   const glm::vec3 a(1, 1, 0);
   const glm::vec3 b(3, 3, 0);
