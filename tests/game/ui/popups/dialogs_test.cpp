@@ -28,6 +28,8 @@ TEST_F(DialogsTest, APopUpReopenedWhileClosingStaysAndAClosedOneEndsHidden) {
 
   EventManager::TriggerEvent(PopUpEventMessage{.Type = typeid(PopUp), .IsOpen = true});
   EXPECT_FALSE(settings.IsOpen());
+  // That one was for the debug panel, which is a plain PopUp and would cover the settings.
+  EventManager::TriggerEvent(PopUpEventMessage{.Type = typeid(PopUp), .IsOpen = false});
   EventManager::TriggerEvent(PopUpEventMessage{.Type = typeid(PopUpSetting), .IsOpen = true});
   Seconds(1);
   EXPECT_TRUE(CanPress(settings.musicButton->GetNode()));
