@@ -8,6 +8,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "atlas/hull.h"
+
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
@@ -68,6 +70,11 @@ nlohmann::json Describe(const Sprite& sprite, Rect place) {
       {"pivot", Pixels({pivot.x - frame.x, pivot.y - frame.y})},
   };
   if (source.slice) entry["slice"] = *source.slice;
+  if (const std::optional<Hull> hull = FindHull(sprite)) {
+    for (const Point point : *hull) {
+      entry["hull"].push_back(Pixels({point.x - frame.x, point.y - frame.y}));
+    }
+  }
   return entry;
 }
 

@@ -1,9 +1,12 @@
 #include <cstdlib>
 #include <exception>
 
+#include "playtest/bench.h"
+#include "playtest/campaign.h"
 #include "playtest/intro.h"
 #include "playtest/monkey.h"
 #include "playtest/report.h"
+#include "playtest/tour.h"
 
 namespace {
 
@@ -18,7 +21,11 @@ struct Mode {
 
 constexpr Mode kModes[] = {
     {"intro", "[seed]", "a new game to the end of the intro tutorials", RunIntro},
+    {"campaign", "[seed] [days]", "three sittings a day until the first theme is cleared",
+     RunCampaign},
     {"monkey", "[seed] [minutes]", "at random, then checks that play can go on", RunMonkey},
+    {"bench", "[part]", "the busiest scene, and measures speed and memory", RunBench},
+    {"tour", "<folder> [route]", "through every screen, and pictures each", RunTour},
 };
 
 int PrintUsage() {

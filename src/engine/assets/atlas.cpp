@@ -34,6 +34,13 @@ Sprite ReadSprite(const std::string& address, const nlohmann::json& entry) {
     const auto [left, top, right, bottom] = entry.at("slice").get<Quartet>();
     sprite.borders = Borders{left, top, right, bottom};
   }
+  if (entry.contains("hull")) {
+    std::size_t index = 0;
+    for (Vec2& point : sprite.hull.emplace()) {
+      const auto [x, y] = entry.at("hull").at(index++).get<Pair>();
+      point = {x, height - y};
+    }
+  }
   return sprite;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,8 @@ struct Sprite {
   // The texels at the ink's min and max corners. Rows count downwards, so min.y is the greater.
   Rect texels = {};
   std::optional<Borders> borders = {};
+  // The ink without its blank corners: a convex octagon. Only large sprites have one.
+  std::optional<std::array<Vec2, 8>> hull = {};
 
   Vec2 TexelAt(Vec2 point) const {
     return texels.min + texels.Size() * (point - ink.min) / ink.Size();

@@ -6,9 +6,19 @@
 namespace engine {
 
 void DrawContext::DrawSprite(const Sprite& sprite, const Affine& spriteToWorld, Color color) {
-  painter.AddRect(worldToPicture * spriteToWorld,
-                  {sprite.ink.min - sprite.pivot, sprite.ink.max - sprite.pivot}, sprite.texels,
-                  Faded(color));
+  const Affine toPicture = worldToPicture * spriteToWorld;
+  if (!sprite.hull) {
+    return painter.AddRect(toPicture,
+                           {sprite.ink.min - sprite.pivot, sprite.ink.max - sprite.pivot},
+                           sprite.texels, Faded(color));
+  }
+  const auto corner = [&](int i) {
+    const Vec2 point = (*sprite.hull)[i];
+    return Corner{toPicture * (point - sprite.pivot), sprite.TexelAt(point), Faded(color)};
+  };
+  painter.AddQuad({corner(0), corner(1), corner(2), corner(3)});
+  painter.AddQuad({corner(0), corner(3), corner(4), corner(7)});
+  painter.AddQuad({corner(4), corner(5), corner(6), corner(7)});
 }
 
 void DrawContext::DrawPart(const Sprite& sprite, const Rect& part, const Rect& area, Color color) {

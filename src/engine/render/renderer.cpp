@@ -1,6 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <chrono>
 #include <utility>
 
 #include "engine/assets/asset_file.h"
@@ -11,27 +10,18 @@
 #include "engine/render/surface.h"
 
 namespace engine {
-namespace {
 
-template <class Work>
-double SecondsOf(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+Painter& Renderer::Build(Surface& surface) {
+  Painter& painter = surface.BeginFrame(AssetPath("atlas.png"));
+  PaintStage(painter, surface.PictureSize());
+  return painter;
 }
 
-}  // namespace
-
-void Renderer::Draw(Surface& surface) {
-  Painter& painter = surface.BeginFrame(AssetPath("atlas.png"));
-  _stats.buildSeconds = SecondsOf([&] { PaintStage(painter, surface.PictureSize()); });
-  _stats.submitSeconds = SecondsOf([&] {
-    painter.Flush();
-    WriteCaptures(surface);
-    surface.Present();
-  });
-  _stats.drawCalls = painter.DrawCalls();
-  _stats.quads = painter.Quads();
+void Renderer::Submit(Surface& surface, Painter& painter) {
+  painter.Flush();
+  WriteCaptures(surface);
+  surface.Present();
+  _stats = {.drawCalls = painter.DrawCalls(), .quads = painter.Quads()};
 }
 
 void Renderer::Capture(std::filesystem::path file, std::function<void(bool)> onDone) {

@@ -15,17 +15,16 @@ class Surface;
 struct RenderStats {
   int drawCalls = 0;
   int quads = 0;
-  // Walking the scene and building vertices.
-  double buildSeconds = 0;
-  // Submitting and presenting. Surface::Finish() waits for what is then still being painted.
-  double submitSeconds = 0;
 };
 
 // Draws the stage. There is one for the run: RunLocal<Renderer>().
 class Renderer {
  public:
   // Throws FatalError if the atlas or a font is missing.
-  void Draw(Surface& surface);
+  void Draw(Surface& surface) { Submit(surface, Build(surface)); }
+  // The two halves of Draw: the game's work on the vertices, and the graphics driver's on them.
+  Painter& Build(Surface& surface);
+  void Submit(Surface& surface, Painter& painter);
 
   // Writes the next drawn frame as a PNG.
   void Capture(std::filesystem::path file, std::function<void(bool isWritten)> onDone = {});

@@ -1,15 +1,16 @@
 #include "engine/render/texture_page.h"
 
 #include <SDL.h>
-#include <stb_image.h>
 
 #include "engine/assets/asset_file.h"
+#include "engine/assets/png_reader.h"
 #include "engine/core/errors.h"
 
 namespace engine {
 namespace {
 
-constexpr int kChannels = 4;
+constexpr int kChannels = PngReader::kChannels;
+constexpr int kRowsPerUpload = 16;
 constexpr int kShelfStep = 4;
 // Blank texels round a glyph, so that filtering never reaches a neighbour.
 constexpr int kGutter = 1;
@@ -24,14 +25,11 @@ void Upload(SDL_Texture* texture, const SDL_Rect& place, const void* texels) {
 
 TexturePage::TexturePage(SDL_Renderer& renderer, const std::filesystem::path& atlasFile)
     : _texture(nullptr, SDL_DestroyTexture) {
-  std::unique_ptr<stbi_uc, void (*)(void*)> atlas(nullptr, stbi_image_free);
-  if (!atlasFile.empty()) {
-    int width = 0;
-    atlas.reset(stbi_load(atlasFile.c_str(), &width, &_stripTop, nullptr, kChannels));
-    if (!atlas || width != kWidth) ThrowBadAsset(atlasFile);
+  if (atlasFile.empty()) {
+    CreateTexture(renderer);
+  } else {
+    LoadAtlas(renderer, atlasFile);
   }
-  CreateTexture(renderer);
-  if (atlas) Upload(Texture(), {0, 0, kWidth, _stripTop}, atlas.get());
   const std::vector white(kWhiteSide * kWhiteSide, kSolid);
   Upload(Texture(), {0, _stripTop, kWhiteSide, kWhiteSide}, white.data());
   ForgetGlyphs();
@@ -53,6 +51,20 @@ void TexturePage::CreateTexture(SDL_Renderer& renderer) {
   if (!_texture) throw FatalError(fmt::format("The pictures cannot be loaded: {}", SDL_GetError()));
   SDL_SetTextureBlendMode(Texture(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(Texture(), SDL_ScaleModeLinear);
+}
+
+void TexturePage::LoadAtlas(SDL_Renderer& renderer, const std::filesystem::path& file) {
+  PngReader atlas(file);
+  if (atlas.Width() != kWidth) ThrowBadAsset(file);
+  _stripTop = atlas.Height();
+  CreateTexture(renderer);
+  std::vector<std::uint8_t> band;
+  for (int top = 0; top < _stripTop; top += kRowsPerUpload) {
+    const int rows = std::min(kRowsPerUpload, _stripTop - top);
+    band.resize(rows * kWidth * kChannels);
+    atlas.ReadRows(band);
+    Upload(Texture(), {0, top, kWidth, rows}, band.data());
+  }
 }
 
 TexturePage::Shelf* TexturePage::FindShelf(int width, int height) {

@@ -46,6 +46,7 @@ class TexturePage {
   };
 
   void CreateTexture(SDL_Renderer& renderer);
+  void LoadAtlas(SDL_Renderer& renderer, const std::filesystem::path& file);
   Shelf* FindShelf(int width, int height);
   const Glyph* AddGlyph(const GlyphKey& key, const GlyphBitmap& bitmap);
 

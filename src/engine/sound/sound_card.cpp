@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -10,6 +12,25 @@ namespace {
 
 constexpr float kLongestDecodedSeconds = 10;
 constexpr float kReleaseSeconds = 0.5f;
+
+// On a machine without sound, the drivers fill stderr with lines that would bury the game's own,
+// and there is no way to ask them all to be quiet.
+class HushedStderr {
+ public:
+  HushedStderr() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  HushedStderr(const HushedStderr&) = delete;
+  ~HushedStderr() {
+    dup2(_real, STDERR_FILENO);
+    close(_real);
+  }
+
+ private:
+  int _real = dup(STDERR_FILENO);
+};
 
 std::unique_ptr<SoundCard> Open(ALCdevice* device, const ALCint* attributes) {
   if (!device) return nullptr;
@@ -25,6 +46,7 @@ std::unique_ptr<SoundCard> Open(ALCdevice* device, const ALCint* attributes) {
 }  // namespace
 
 std::unique_ptr<SoundCard> SoundCard::OpenSpeakers() {
+  const HushedStderr hushed;
   return Open(alcOpenDevice(nullptr), nullptr);
 }
 
