@@ -22,14 +22,14 @@ void AddCat(Node& parent, const char* skin, Vec2 position, float degrees) {
 
 void BuildPicture(Node& picture) {
   BuildBackdrop(picture, 1);
-  AddRig(picture, "deco_5", {2.35f, -2.6f});
+  AddRig(picture, "deco_5", {2.35f, -2.85f});
   AddRig(picture, "tomb", kTombFoot);
   AddRig(picture, "deco_1", {-1.75f, -3.55f});
   AddRig(picture, "deco_3", {1.7f, -3.5f});
   AddRig(picture, "fish", kTombFoot + kFishOverTomb);
   AddCat(picture, "marmalade", {-2.2f, 0.7f}, -8);
   AddCat(picture, "patches", {-0.5f, 2.1f}, -3);
-  AddCat(picture, "luna", {2.1f, 1.1f}, 8);
+  AddCat(picture, "luna", {2.15f, 0.75f}, 8);
   AddRig(picture, "logo", {0, 4.5f});
 }
 

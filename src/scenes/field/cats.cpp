@@ -26,7 +26,7 @@ using namespace game;
 namespace {
 
 // Small enough for fourteen of them to share the sky.
-constexpr float kCatScale = 0.86f;
+constexpr float kCatScale = 0.74f;
 
 void BuildCatSpirit(Node& node) {
   BuildCatBody(node.Add<Ghost>(), "cat_graveyard").themeAsset = {&LoadRig("cat_graveyard"),
@@ -45,7 +45,7 @@ SpawnCutScene& BuildCutScene(Node& parent, Tomb& tomb) {
   scene.spawnPivot = tomb.fishTransform->Parent();
   scene.spawnFishParticle = &AddRunningEffect(*tomb.fishTransform, "spawn_fish")
                                  .GetNode()
-                                 .Add<SortingGroup>(sorting::kDefault, order::kTomb);
+                                 .Add<SortingGroup>(sorting::kDefault, order::kFishGlow);
   scene.normalEffects = ArrivalEffects("");
   scene.specialEffects = ArrivalEffects("_special");
   scene.spawnParticleContainer = &node;
@@ -65,7 +65,7 @@ GhostEntityVisual& BuildCatBody(Ghost& cat, const std::string& rig) {
   Node& node = cat.GetNode();
   node.tag = tag::kGhost;
   node.layer = kEntityLayer;
-  node.Add<Collider>(Vec2{1.3f, 1.5f}).priority = 1;
+  node.Add<Collider>(Vec2{1.15f, 1.3f}).priority = 1;
   cat.sortingGroup = &node.Add<SortingGroup>(sorting::kGhost);
 
   Node& body = node.AddChild("Body");
@@ -76,7 +76,7 @@ GhostEntityVisual& BuildCatBody(Ghost& cat, const std::string& rig) {
   auto& trail = body.AddChild("Trail", {0, -0.4f}).Add<TrailRenderer>();
   trail.color = Color::Rgb(0xe6ddff, 0.3f);
   trail.seconds = 0.5f;
-  trail.width = 0.45f;
+  trail.width = 0.4f;
 
   auto& visual = AddRig(body, rig).GetNode().Add<GhostEntityVisual>();
   visual.trailRenderer = &trail;

@@ -17,7 +17,7 @@ using namespace game;
 
 namespace {
 
-constexpr Vec2 kBallPosition{0, 3.3f};
+constexpr Vec2 kBallPosition{0, 3.4f};
 
 MirrorBall& BuildMirrorBall(Node& parent) {
   Node& node = AddGroup(parent, "MirrorBall", sorting::kDefault, order::kFeverLights);
@@ -27,9 +27,10 @@ MirrorBall& BuildMirrorBall(Node& parent) {
   }
   AddRunningEffect(node, "fever_confetti", {0, 6.6f});
 
-  ball.backgorund = &AddSprite(AddGroup(parent, "Halo", sorting::kDefault, order::kHalo),
-                               "World[light_cool]", {0, -1.3f});
-  ball.backgorund->GetNode().scale = Vec2{4};
+  // Close round the tomb and behind the decorations, so that its calm blue dulls nothing.
+  ball.backgorund =
+      &AddSprite(AddGroup(parent, "Halo", sorting::kBackdrop, 1), "World[light_cool]", {0, -1.7f});
+  ball.backgorund->GetNode().scale = Vec2{3.4f};
   ball.backgorund->color = MirrorBall::kCalmColor;
   ball.feverColor = Color::Rgb(0xff9ad5);
   return ball;

@@ -3,6 +3,7 @@
 // Back to front within the sorting layer "Default".
 namespace scenes::order {
 
-enum : int { kBehindTomb = -2, kHalo, kTomb, kBeforeTomb = 3, kRat, kFish, kFeverLights };
+// An arrival lifts the fish's glow from 0 to 2, over the tomb.
+enum : int { kBehindTomb = -2, kFeverLights, kFishGlow, kTomb, kBeforeTomb = 3, kFish, kRat };
 
 }  // namespace scenes::order

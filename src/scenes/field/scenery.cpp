@@ -23,6 +23,7 @@ struct Spot {
   int id;
   Vec2 foot;
   float height;
+  float scale = 1;
 };
 
 struct Scenery {
@@ -42,24 +43,24 @@ Scenery SceneryOf(int theme) {
                            {5, {1.98f, -2.50f}, 2.6f},
                            {8, {-2.08f, -2.78f}, 1.6f},
                            {4, {2.78f, -3.30f}, 1.0f}},
-            .beforeTomb = {{1, {-1.66f, -3.62f}, 0.9f},
+            .beforeTomb = {{1, {-1.62f, -3.62f}, 0.9f},
                            {3, {1.64f, -3.52f}, 0.8f},
-                           {7, {-2.88f, -3.72f}, 1.0f},
-                           {6, {-2.32f, -4.68f}, 0.8f},
-                           {2, {1.92f, -4.70f}, 0.7f}}};
+                           {7, {-2.92f, -3.62f}, 1.0f},
+                           {6, {-2.22f, -4.42f}, 0.8f},
+                           {2, {1.95f, -4.42f}, 0.7f}}};
   }
-  return {
-      .name = "amusement",
-      .cloudTint = Color::Rgb(0xffc7c0, 0.45f),
-      .behindTomb = {{17, {0, -1.50f}, 7.0f},
-                     {20, {2.24f, -1.42f}, 3.2f},
-                     {19, {-2.32f, -1.40f}, 2.7f},
-                     {15, {3.04f, -2.92f}, 1.8f},
-                     {18, {-2.72f, -3.10f}, 2.0f},
-                     {12, {-1.52f, -3.00f}, 1.9f},
-                     {16, {1.98f, -3.26f}, 1.9f}},
-      .beforeTomb = {
-          {11, {-3.08f, -4.62f}, 1.5f}, {14, {1.92f, -4.68f}, 0.9f}, {13, {-2.04f, -4.74f}, 0.6f}}};
+  return {.name = "amusement",
+          .cloudTint = Color::Rgb(0xffc7c0, 0.45f),
+          .behindTomb = {{17, {0, -1.50f}, 7.0f},
+                         {20, {2.28f, -1.42f}, 3.2f, 0.95f},
+                         {19, {-2.42f, -1.36f}, 2.7f, 0.88f},
+                         {15, {3.06f, -2.98f}, 1.8f, 0.92f},
+                         {18, {-2.78f, -3.06f}, 2.0f, 0.88f},
+                         {16, {2.08f, -3.40f}, 1.9f, 0.92f}},
+          .beforeTomb = {{12, {-1.80f, -3.72f}, 1.9f, 0.85f},
+                         {11, {-3.12f, -4.42f}, 1.5f, 0.88f},
+                         {14, {1.92f, -4.44f}, 0.9f, 0.9f},
+                         {13, {-2.10f, -4.44f}, 0.6f}}};
 }
 
 void AddClouds(Node& sky, Color tint) {
@@ -69,9 +70,9 @@ void AddClouds(Node& sky, Color tint) {
   mover.minSpeed = 50;
   mover.maxSpeed = 90;
   for (const auto& [sprite, position] : {std::pair{"World[cloud_1]", Vec2{2.5f, 1.6f}},
-                                         {"World[cloud_2]", {-2.4f, 3.3f}},
+                                         {"World[cloud_2]", {-2.4f, 2.9f}},
                                          {"World[cloud_3]", {-0.9f, 0.9f}},
-                                         {"World[cloud_2]", {1.2f, 4.7f}}}) {
+                                         {"World[cloud_2]", {1.2f, 3.8f}}}) {
     SpriteRenderer& cloud = AddSprite(sky, sprite, position);
     cloud.color = tint;
     mover.clouds.push_back(&cloud.GetNode());
@@ -80,6 +81,7 @@ void AddClouds(Node& sky, Color tint) {
 
 Entity& BuildDecoration(Node& parent, const Spot& spot) {
   Node& node = parent.AddChild("Decoration", spot.foot);
+  node.scale = Vec2{spot.scale};
   Rig& rig = AddRig(node, "deco_" + std::to_string(spot.id));
   auto& visual = rig.GetNode().Add<EntityVisual>();
   visual.material = &rig;
@@ -109,7 +111,7 @@ DecoManager& BuildDecorations(Node& field, const Hud& hud, const UpgradePopUps& 
   auto& manager = node.Add<DecoManager>();
   manager.popUpDeco = popUps.deco;
   manager.fishPerSecText = hud.fishPerSecText;
-  manager.fishPivot = &node.AddChild("IncomeText", {0, 0.95f});
+  manager.fishPivot = &node.AddChild("IncomeText", {0, 0.8f});
 
   const auto place = [&](Node& row, const std::vector<Spot>& spots) {
     for (const Spot& spot : spots) {

@@ -24,8 +24,8 @@ SkillBase& AddBalloons(Node& cat) {
   skill.bigPopSfx = Sound("big_pop");
   skill.smallPopSfx = Sound("small_pop");
   skill.lifetime = {1.6f, 3.2f};
-  skill.speed = {0.6f, 1.3f};
-  skill.rotate = 65;
+  skill.speed = {0.9f, 1.7f};
+  skill.rotate = 75;
   skill.projectileBalloon = [](Node& node) {
     auto& balloon = node.Add<ProjectileBalloon>();
     balloon.projectileSkeleton = &AddRig(node, "balloon");
@@ -42,10 +42,11 @@ SkillBase& AddPixels(Node& cat) {
   skill.bigPopSfx = Sound("pixel_start");
   skill.smallPopSfx = Sound("pixel_pop");
   skill.lifetime = {1.4f, 2.4f};
-  skill.speed = {2.5f, 4};
+  skill.speed = {1.8f, 3};
   skill.projectilePixel = [](Node& node) {
     auto& pixel = node.Add<ProjectilePixel>();
     pixel.particleSystem = &AddEffect(node, "pixel");
+    pixel.popVfx = &AddEffect(node, "pixel_pop");
     pixel.radius = 0.22f;
   };
   return skill;
@@ -57,7 +58,9 @@ SkillBase& AddUmbrellas(Node& cat) {
   skill.popSfx = Sound("umbrella_pop");
   skill.lifetime = {1.6f, 2.4f};
   skill.projectileUmbrella = [](Node& node) {
-    node.Add<ProjectileUmbrella>().particleSystem = &AddEffect(node, "umbrella");
+    auto& umbrella = node.Add<ProjectileUmbrella>();
+    umbrella.particleSystem = &AddEffect(node, "umbrella");
+    umbrella.popVfx = &AddEffect(node, "umbrella_pop");
   };
   return skill;
 }

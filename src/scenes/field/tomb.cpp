@@ -26,7 +26,7 @@ namespace {
 constexpr Vec2 kTombMiddle{0, 1.5f};
 constexpr float kFishRadius = 0.2f;
 // Where the middle of a fish can come to lie: on screen, above the gauge and left of the booster.
-constexpr Rect kLawn{{-3.05f, -3.62f}, {2.3f, 30}};
+constexpr Rect kLawn{{-3.05f, -3.58f}, {2.3f, 30}};
 
 TombVisual& BuildTombVisual(Node& tomb) {
   auto& visual = AddRig(tomb, "tomb").GetNode().Add<TombVisual>();
@@ -67,7 +67,7 @@ Template<DropFish> FishTemplate(bool isGolden) {
     auto& fish = node.Add<DropFish>();
     fish.skeleton = &AddRig(node, isGolden ? "golden_fish" : "fish");
     fish.visual = &fish.skeleton->GetNode();
-    fish.visual->scale = Vec2{0.75f};
+    fish.visual->scale = Vec2{0.68f};
     fish.animator = fish.visual->Get<Animator>();
     if (isGolden) AddRunningEffect(*fish.visual, "golden_glint");
 

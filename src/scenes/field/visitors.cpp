@@ -44,6 +44,7 @@ GraveRat& BuildGraveRat(Node& field) {
   rat.dieTail = &AddEffect(node, "rat_tail");
   rat.localMove = &node.AddChild("Hop");
   rat.spriteRenderer = &AddSprite(*rat.localMove, "Cats[rat]");
+  rat.spriteRenderer->GetNode().scale = Vec2{1.15f};
   rat.visuals = {&rat.spriteRenderer->GetNode().Add<EntityVisual>()};
   rat.hitVfx = &AddEffect(node, "rat_hit");
   rat.dieVfx = &AddEffect(node, "rat_die");
@@ -59,6 +60,8 @@ GhostDelivery& BuildDeliveryCat(Node& field, const Dialogs& dialogs) {
   Node& node = field.AddChild("DeliveryCat", kOffStage);
   auto& cat = node.Add<GhostDelivery>();
   GhostEntityVisual& visual = BuildCatBody(cat, "cat_delivery");
+  // Bigger than the residents, so that it is noticed among them.
+  cat.rotateTransform->scale = Vec2{0.92f};
   cat.sortingGroup->order = 2;
 
   // The parcel can be tapped too.

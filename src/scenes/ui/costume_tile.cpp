@@ -13,6 +13,8 @@ namespace {
 // Every measure below is for a tile of this size.
 constexpr float kDrawnSize = 120;
 
+constexpr auto kLockedVeil = Color::Rgb(0xb7abd9, 0.62f);
+
 Node& AddVeil(Node& face, Color tint) {
   Node& veil = AddImage(face, "ButtonAtlas[well]", Inset(6), tint).GetNode();
   veil.SetActive(false);
@@ -34,10 +36,10 @@ game::CostumeBox& BuildCostumeTile(Node& node, float size) {
   face.scale = Vec2{size / kDrawnSize};
 
   tile.costumeImage = &AddIcon(face, "", {.size = Vec2{96}});
-  tile.unacquiredObject = &AddVeil(face, palette::kInk.WithAlpha(0.2f));
+  tile.unacquiredObject = &AddVeil(face, palette::kCream.WithAlpha(0.3f));
   AddIcon(*tile.unacquiredObject, "IconAtlas[icon_bell]",
           {{-20, 20}, Vec2{38}, anchor::kBottomRight});
-  tile.lockOverlay = &AddVeil(face, palette::kInk.WithAlpha(0.5f));
+  tile.lockOverlay = &AddVeil(face, kLockedVeil);
   AddIcon(*tile.lockOverlay, "IconAtlas[icon_lock]", {{-20, 22}, Vec2{42}, anchor::kBottomRight});
   tile.equipObject = &AddIcon(face, "IconAtlas[icon_check]", {.size = Vec2{60}}).GetNode();
   tile.equipObject->SetActive(false);

@@ -65,9 +65,11 @@ void AddCounters(Hud& hud, Node& topBar) {
   AddSideCounter(hud, CurrencyType::Bell, "IconAtlas[icon_bell]", 251);
 }
 
-game::DefaultButton& AddSideButton(Node& topBar, std::string name, std::string_view icon, int row) {
-  const Vec2 position{56, -146 - 90 * row};
-  auto& button = AddButton(topBar, std::move(name), {position, {78, 80}, anchor::kTopLeft});
+// In a row, because a column would hide the cats that fly down the left edge.
+game::DefaultButton& AddTopButton(Node& topBar, std::string name, std::string_view icon,
+                                  int place) {
+  const Vec2 position{52 + 86 * place, -166};
+  auto& button = AddButton(topBar, std::move(name), {position, {76, 78}, anchor::kTopLeft});
   AddIcon(button.GetNode(), icon, {{0, 4}, {56, 56}});
   AddBadge(button);
   return button;
@@ -76,11 +78,11 @@ game::DefaultButton& AddSideButton(Node& topBar, std::string name, std::string_v
 Node& BuildTopBar(Hud& hud, Node& canvas) {
   Node& bar = AddSafeArea(canvas, "TopBar");
   AddCounters(hud, bar);
-  hud.settingButton = &AddSideButton(bar, "SettingButton", "IconAtlas[icon_settings]", 0);
-  hud.achievementButton = &AddSideButton(bar, "AchievementButton", "IconAtlas[icon_trophy]", 1);
-  hud.mapButton = &AddSideButton(bar, "MapButton", "IconAtlas[icon_map]", 2);
-  hud.shopButton = &AddSideButton(bar, "ShopButton", "IconAtlas[icon_shop]", 3);
-  hud.questSlot = &AddBox(bar, "QuestSlot", {{0, -160}, {0, 0}, anchor::kTopRight});
+  hud.settingButton = &AddTopButton(bar, "SettingButton", "IconAtlas[icon_settings]", 0);
+  hud.achievementButton = &AddTopButton(bar, "AchievementButton", "IconAtlas[icon_trophy]", 1);
+  hud.mapButton = &AddTopButton(bar, "MapButton", "IconAtlas[icon_map]", 2);
+  hud.shopButton = &AddTopButton(bar, "ShopButton", "IconAtlas[icon_shop]", 3);
+  hud.questSlot = &AddBox(bar, "QuestSlot", {{0, -126}, {0, 0}, anchor::kTopRight});
   return bar;
 }
 

@@ -176,9 +176,10 @@ game::FeverButton& AddFeverButton(Node& parent, std::string name, Place place) {
   auto& button = AddButtonOf<game::FeverButton>(parent, std::move(name), place,
                                                 "ButtonAtlas[btn_round_yellow]");
   Node& node = button.GetNode();
+  // The countdown's shade already says that it is unavailable; a faded face under it turns to mud.
+  button.buttonImage = nullptr;
   AddIcon(node, "IconAtlas[icon_bolt]", {{0, 6}, {64, 64}});
-  button.dimmedImage =
-      &AddImage(node, "ButtonAtlas[disc]", Inset(3), palette::kInk.WithAlpha(0.6f));
+  button.dimmedImage = &AddImage(node, "ButtonAtlas[disc]", Inset(3), Color::Rgb(0x5b3fb0, 0.72f));
   button.dimmedImage->fill = ImageFill::Radial;
   const Place caption{{0, 2}, {120, 34}, anchor::kBottom};
   button.boosterText = &AddLabel(node, "text_hud_booster", caption, Outlined(24)).GetNode();

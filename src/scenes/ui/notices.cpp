@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "game/field/drops/flying_collecting.h"
 #include "game/ui/hud/hud_text.h"
+#include "game/ui/hud/hud_text_board.h"
 #include "game/ui/hud/toast_message.h"
 #include "scenes/props.h"
 #include "scenes/sounds.h"
@@ -62,7 +63,9 @@ game::ToastMessage& BuildToast(Node& overlay) {
 void BuildFloatingText(Node& node) {
   auto& floating = node.Add<game::HUDText>();
   floating.rectTransform = &node;
-  floating.textLabel = &AddText(node, {}, Outlined(28));
+  floating.canvasGroup = &node.Add<CanvasGroup>();
+  // Lifted off the face of the cat or fish that earned it.
+  floating.textLabel = &AddText(node, {.position = {0, 34}}, Outlined(28));
 }
 
 // With an empty address, each piece is given its own picture.
@@ -90,8 +93,9 @@ void BuildNotices(game::UIManager& manager, Node& canvas, Node& fieldCanvas) {
   manager.toastMessage = &BuildToast(overlay);
 
   manager.hudTextContainer = &fieldCanvas.AddChild("FloatingTexts");
+  manager.hudTextContainer->Add<game::HUDTextBoard>();
   manager.hudTemplate = BuildFloatingText;
-  manager.moveDistance = 0.7f;
+  manager.moveDistance = 0.8f;
   manager.moveDuration = 0.7f;
 
   manager.bellContainer = &overlay.AddChild("Pieces");
@@ -107,13 +111,13 @@ Template<game::HeartBubble> HeartBubbleTemplate() {
   return [pop = EffectTemplate("bubble_pop")](Node& node) {
     // The bubble's own node rides half a unit above the cat's middle; this lifts it clear of the
     // head.
-    Node& body = AddBox(node, "Bubble", {{0, 92}, {104, 104}});
-    AddImage(body, "IconAtlas[bubble]", {.size = {84, 84}});
+    Node& body = AddBox(node, "Bubble", {{0, 62}, {96, 96}});
+    AddImage(body, "IconAtlas[bubble]", {.size = {70, 70}});
     auto& bubble = node.Add<game::HeartBubble>();
     bubble.bubbleRectTransform = &body;
-    bubble.progressImage = &AddImage(body, "IconAtlas[bubble_ring]", {.size = {84, 84}});
+    bubble.progressImage = &AddImage(body, "IconAtlas[bubble_ring]", {.size = {70, 70}});
     bubble.progressImage->fill = ImageFill::Radial;
-    bubble.heartPos = &AddImage(body, "IconAtlas[bubble_heart]", {.size = {44, 44}}).GetNode();
+    bubble.heartPos = &AddImage(body, "IconAtlas[bubble_heart]", {.size = {37, 37}}).GetNode();
     bubble.button = &body.Add<Button>();
     bubble.fxHeartTouch = pop;
   };

@@ -18,6 +18,7 @@ Task ProjectilePixel::Fire(float lifetime, float speed, Vec2 direction, PopActio
   co_await Fly(lifetime, direction * speed);
 
   particleSystem->Stop();
+  popVfx->Play();
   onPop(GetNode().WorldPosition());
   co_await Delay(kTrailFadeSeconds);
   Despawn(*this);

@@ -7,6 +7,8 @@ namespace game {
 // Bounces off all four edges of the screen.
 class ProjectilePixel : public BouncingProjectile {
  public:
+  engine::ParticleSystem* popVfx = nullptr;
+
   engine::Task Fire(float lifetime, float speed, engine::Vec2 direction, PopAction onPop);
 
  private:

@@ -25,6 +25,8 @@ Task ProjectileUmbrella::Fire(float lifetime, PopAction onPop) {
     PopPos = *position;
     co_await NextPhysicsStep();
   }
+  popVfx->GetNode().SetWorldPosition(PopPos);
+  popVfx->Play();
   onPop(PopPos);
   co_await Delay(kLingerSeconds);
   Despawn(*this);

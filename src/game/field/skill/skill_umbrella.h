@@ -14,6 +14,7 @@ namespace game {
 class ProjectileUmbrella : public engine::Component {
  public:
   engine::ParticleSystem* particleSystem = nullptr;
+  engine::ParticleSystem* popVfx = nullptr;
   engine::Vec2 PopPos{0};
 
   engine::Task Fire(float lifetime, PopAction onPop);
