@@ -1,6 +1,5 @@
 #include "game/game_manager.h"
 
-#include "common/event_manager.h"
 #include "data/data_manager.h"
 #include "data/localization/localization.h"
 #include "data/tables/data_achievement.h"
@@ -20,6 +19,7 @@
 #include "game/progress/tasks/task_manager.h"
 #include "game/progress/tutorial/tutorial_manager.h"
 #include "game/ui/hud/ui_manager.h"
+#include "game/ui/popups/pop_up_offline.h"
 #include "game/ui/popups/pop_up_setting.h"
 #include "services/analytics/analytics_logger.h"
 
@@ -33,6 +33,8 @@ namespace {
 
 constexpr double kSecondsBetweenPauseSummaries = 600;
 constexpr int kFramesPerSecond = 60;
+// The analytics report the saved quit time as they come up.
+constexpr float kSecondsToKeepQuitTime = 0.5f;
 
 struct FishVisibility {
   bool isVisible = true;
@@ -136,17 +138,24 @@ void GameManager::OnStart() {
   const WallTime quitTime = TakeQuitTime();
   if (tutorial.IntroTutorialsClear(TutorialType::Booster))
     entityManager->GetOfflineReward(quitTime);
+  if (SaveFile().Has(save_key::kQuitTime)) StrikeOffAbsence();
 
   Host& host = App::Current().GetHost();
   host.KeepScreenAwake();
   host.SetTargetFrameRate(kFramesPerSecond);
 }
 
+// A game that is killed saves no quit time, and its next start would pay the same absence again.
+Task GameManager::StrikeOffAbsence() {
+  co_await Delay(kSecondsToKeepQuitTime);
+  co_await WaitUntil([this] { return !_pause && !entityManager->popUpOffline->IsOpen(); });
+  SaveFile().Set(save_key::kQuitTime, WallNow());
+}
+
 void GameManager::Update() {
   if (_hasWarnedOfFailedSave || !SaveFile().HasFailedWrites()) return;
   _hasWarnedOfFailedSave = true;
-  EventManager::TriggerEvent(ToastEventMessage{.ToastType = ToastType::Text,
-                                               .Text = Localization::ToText("text_save_failed")});
+  uiManager->ShowWarning(Localization::ToText("text_save_failed"));
 }
 
 void GameManager::OnPause(bool isPaused) {
@@ -160,6 +169,7 @@ void GameManager::OnPause(bool isPaused) {
   } else if (_pause) {
     log::Info("일시정지 해제 : {0}", FormatLocalTime(WallNow()));
     entityManager->GetOfflineReward(SavedTime(save_key::kQuitTime));
+    StrikeOffAbsence();
   }
   _pause = isPaused;
 }

@@ -2,7 +2,9 @@
 
 #include "common/big_number/listed_int.h"
 #include "common/enums.h"
+#include "common/save_keys.h"
 #include "common/singleton.h"
+#include "engine/async/task.h"
 
 namespace game {
 
@@ -11,14 +13,6 @@ class EntityManager;
 class PopUpSetting;
 class TaskManager;
 class UIManager;
-
-namespace save_key {
-inline constexpr char kQuitTime[] = "quitTime";
-// Only the debug tools write these three.
-inline constexpr char kFakeQuitTime[] = "quitTime2";
-inline constexpr char kHasFakeQuit[] = "hasQuit";
-inline constexpr char kDataClear[] = "dataClear";
-}  // namespace save_key
 
 // Brings the game up in its fixed order, and carries it through pause, resume and quit.
 class GameManager : public common::Singleton<GameManager> {
@@ -56,6 +50,7 @@ class GameManager : public common::Singleton<GameManager> {
 
   void LoadProgress();
   void Initialize();
+  engine::Task StrikeOffAbsence();
 
   bool _pause = false;
   double _pauseLoggingTimer = 0;

@@ -3,17 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "game/layers.h"
+
 // The sorting layers. The field's camera draws the first seven, the interface's the rest.
 namespace scenes::sorting {
 
 inline constexpr char kBackdrop[] = "Backdrop";
 inline constexpr char kDefault[] = "Default";
-inline constexpr char kGhost[] = "Ghost";
+inline constexpr const char* kGhost = game::kGhostSortingLayer;
 // Heart bubbles and floating texts.
 inline constexpr char kFieldHud[] = "FieldHud";
 inline constexpr char kDim[] = "Dim";
 // A cat spirit's arrival.
-inline constexpr char kTop[] = "top";
+inline constexpr const char* kTop = game::kArrivalSortingLayer;
 inline constexpr char kFieldHand[] = "FieldHand";
 
 inline constexpr char kInterface[] = "Interface";
@@ -21,7 +23,7 @@ inline constexpr char kPopUp[] = "PopUp";
 // Keeps fingers off everything below during an arrival.
 inline constexpr char kShield[] = "Shield";
 inline constexpr char kBlocker[] = "Blocker";
-inline constexpr char kTutorial[] = "Tutorial";
+inline constexpr const char* kTutorial = game::kHighlightSortingLayer;
 // The dialogs that must be answered before anything else.
 inline constexpr char kDialog[] = "Dialog";
 // Flying pieces, toasts and the hand.

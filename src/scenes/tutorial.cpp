@@ -15,6 +15,7 @@
 #include "game/progress/tutorial/intro_chain.h"
 #include "game/progress/tutorial/pointer.h"
 #include "game/progress/tutorial/tutorial_manager.h"
+#include "game/progress/tutorial/tutorial_names.h"
 #include "game/progress/tutorial/tutorial_object.h"
 #include "game/ui/hud/quick_view.h"
 #include "game/ui/popups/pop_up_costume.h"
@@ -71,23 +72,23 @@ void NameButton(const Component& button, std::string name, Vec2 spot = {0.7f, 0.
 void NameWidgets(const TutorialCast& cast) {
   constexpr Vec2 kLowerRight{0.75f, 0.35f};
   const Hud& hud = cast.hud;
-  Name(cast.tomb, "Tomb").pivot = &cast.tomb.AddChild("HandSpot", {0.8f, 0.7f});
-  Name(*hud.topBox, "TopBox");
-  Name(hud.tombGauge->GetNode(), "ComboGauge");
-  Name(*hud.bottomBox, "BottomBox");
-  NameButton(*cast.tasks.questView, "QuestBox", {0.46f, 0.25f});
-  NameButton(*hud.tombButton, "TombButton");
-  NameButton(*hud.ghostButton, "GhostButton");
-  NameButton(*hud.decoButton, "DecoButton");
-  NameButton(*cast.popUps.quickView, "QuickButton", {0.4f, 0.75f});
-  NameButton(*hud.achievementButton, "AchievementButton", kLowerRight);
-  NameButton(*hud.mapButton, "MapButton", kLowerRight);
-  NameButton(*hud.shopButton, "ShopButton");
-  NameButton(*hud.feverButton, "BoosterButton", {0.35f, 0.7f});
-  NameButton(*cast.popUps.tomb->upgradeBtn, "TombUpgrade", {0.82f, 0.72f});
-  NameButton(*cast.popUps.ghost->specialButton, "SpecialButton", {0.85f, 0.6f});
-  NameButton(*cast.popUps.costume->button, "CostumeEquip", {0.82f, 0.6f});
-  NameButton(*cast.dialogs.booster->buyButton, "BoosterBuy", {0.82f, 0.6f});
+  Name(cast.tomb, widget::kTomb).pivot = &cast.tomb.AddChild("HandSpot", {0.8f, 0.7f});
+  Name(*hud.topBox, widget::kTopBox);
+  Name(hud.tombGauge->GetNode(), widget::kComboGauge);
+  Name(*hud.bottomBox, widget::kBottomBox);
+  NameButton(*cast.tasks.questView, widget::kQuestBox, {0.46f, 0.25f});
+  NameButton(*hud.tombButton, widget::kTombButton);
+  NameButton(*hud.ghostButton, widget::kGhostButton);
+  NameButton(*hud.decoButton, widget::kDecoButton);
+  NameButton(*cast.popUps.quickView, widget::kQuickButton, {0.4f, 0.75f});
+  NameButton(*hud.achievementButton, widget::kAchievementButton, kLowerRight);
+  NameButton(*hud.mapButton, widget::kMapButton, kLowerRight);
+  NameButton(*hud.shopButton, widget::kShopButton);
+  NameButton(*hud.feverButton, widget::kBoosterButton, {0.35f, 0.7f});
+  NameButton(*cast.popUps.tomb->upgradeBtn, widget::kTombUpgrade, {0.82f, 0.72f});
+  NameButton(*cast.popUps.ghost->specialButton, widget::kSpecialButton, {0.85f, 0.6f});
+  NameButton(*cast.popUps.costume->button, widget::kCostumeEquip, {0.82f, 0.6f});
+  NameButton(*cast.dialogs.booster->buyButton, widget::kBoosterBuy, {0.82f, 0.6f});
 }
 
 void BuildHand(Node& node) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "common/event_manager.h"
-#include "data/tables/data_config.h"
 #include "engine/app.h"
 #include "engine/core/errors.h"
 #include "engine/storage/key_value_store.h"
 #include "game/currency/currency_ui.h"
+#include "game/currency/purse.h"
 
 namespace game {
 
@@ -15,10 +15,6 @@ using namespace common;
 using namespace engine;
 
 namespace {
-
-Groups ConfiguredAmount(std::string_view key) {
-  return ListedIntExpression::FromInt(static_cast<int>(data::DataConfig::Get(key)));
-}
 
 Groups ReadAmount(std::string_view key, const Groups& fallback) {
   constexpr int kLargestGroup = 999;

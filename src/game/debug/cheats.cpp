@@ -7,6 +7,7 @@
 #include "engine/app.h"
 #include "engine/core/format.h"
 #include "engine/storage/key_value_store.h"
+#include "game/currency/purse.h"
 #include "game/game_manager.h"
 #include "game/progress/map/pop_up_map.h"
 #include "game/progress/tutorial/tutorial_progress.h"
@@ -59,8 +60,7 @@ void Cheats::SetKorean() { SetLanguage(Language::Korean); }
 void Cheats::SetEnglish() { SetLanguage(Language::English); }
 
 void Cheats::Earn(CurrencyType type, std::string_view amount) {
-  EventManager::TriggerEvent(
-      CurrencyEarnEventMessage{.Type = type, .Amount = ListedIntExpression::StringToList(amount)});
+  game::Earn(type, ListedIntExpression::StringToList(amount));
 }
 
 void Cheats::SaveIntroAsFinished() {

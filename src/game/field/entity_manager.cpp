@@ -9,6 +9,7 @@
 #include "engine/app.h"
 #include "engine/core/errors.h"
 #include "engine/storage/key_value_store.h"
+#include "game/currency/purse.h"
 #include "game/field/deco/deco_manager.h"
 #include "game/field/ghost/ghost_manager.h"
 #include "game/field/offline_income.h"
@@ -116,10 +117,8 @@ void EntityManager::GetOfflineReward(WallTime last) {
                          .heartPerPop = ghostManager->HeartPerPop(),
                          .ghostCount = ghostManager->GetCollectedGhostCount()});
   if (!income.isLong) {
-    EventManager::TriggerEvent(
-        CurrencyEarnEventMessage{.Type = CurrencyType::Fish, .Amount = income.fish});
-    EventManager::TriggerEvent(
-        CurrencyEarnEventMessage{.Type = CurrencyType::Heart, .Amount = income.hearts});
+    Earn(CurrencyType::Fish, income.fish);
+    Earn(CurrencyType::Heart, income.hearts);
     return;
   }
   if (ListedIntExpression::IsEmpty(income.fish) && ListedIntExpression::IsEmpty(income.hearts))

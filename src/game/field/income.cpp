@@ -1,6 +1,7 @@
 #include "game/field/income.h"
 
 #include "common/event_manager.h"
+#include "game/currency/purse.h"
 #include "game/field/tomb/combo_fever_manager.h"
 
 namespace game {
@@ -41,9 +42,7 @@ void PayIncome(IconType icon, const Groups& amount, Vec2 position) {
                           .Text = ListedIntExpression::ListToString(amount),
                           .Color = icon == IconType::GoldenFish ? kGold : kWhite,
                           .Position = position});
-  EventManager::TriggerEvent(CurrencyEarnEventMessage{
-      .Type = icon == IconType::Heart ? CurrencyType::Heart : CurrencyType::Fish,
-      .Amount = amount});
+  Earn(icon == IconType::Heart ? CurrencyType::Heart : CurrencyType::Fish, amount);
 }
 
 }  // namespace game

@@ -4,6 +4,10 @@
 
 namespace game {
 
+std::string AmountText(common::IconType icon, std::string_view amount) {
+  return engine::Format("<sprite={0}>{1}", static_cast<int>(icon), amount);
+}
+
 std::string ValueText(common::IconType icon, std::string_view amount) {
   return engine::Format("<sprite={0}> {1}", static_cast<int>(icon), amount);
 }

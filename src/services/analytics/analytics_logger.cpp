@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "common/save_keys.h"
 #include "engine/app.h"
 #include "engine/storage/key_value_store.h"
 #include "services/analytics/analytics_sdk.h"
@@ -14,7 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kPlayCountKey = "playCount";
-constexpr std::string_view kQuitTimeKey = "quitTime";
 
 void Send(AnalyticsEvent kind, std::initializer_list<AnalyticsParameter> parameters) {
   if (AnalyticsSdk* sdk = AnalyticsSdk::Current()) sdk->LogEvent(NameOf(kind), parameters);
@@ -46,7 +46,7 @@ void AnalyticsLogger::Init() {
 
 void AnalyticsLogger::EventLogGameEnter() {
   const int count = SaveFile().GetInt(kPlayCountKey, 0, 0, INT_MAX - 1);
-  const WallTime last = SaveFile().GetTime(kQuitTimeKey, WallNow());
+  const WallTime last = SaveFile().GetTime(common::save_key::kQuitTime, WallNow());
   LogEvent(AnalyticsEvent::GamePlayCount, {"Count", std::to_string(count)},
            {"LastDate", FormatLocalTime(last)});
   SaveFile().Set(kPlayCountKey, count + 1);

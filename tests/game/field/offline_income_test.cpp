@@ -1,5 +1,6 @@
 #include "game/field/offline_income.h"
 
+#include "game/ui/buttons/default_button.h"
 #include "game/ui/popups/pop_up_offline.h"
 #include "support/field_test.h"
 
@@ -80,6 +81,21 @@ TEST_F(OfflineTest, TimePlayedAfterAPauseIsNoAbsenceButTimeMinimisedIs) {
   Quit();
   Start();
   EXPECT_TRUE(Find<PopUpOffline>().IsOpen());
+}
+
+TEST_F(OfflineTest, AKillNeitherLosesAnOpenOfferNorRepeatsATakenOne) {
+  StartWith();
+  Leave(3h);
+  Seconds(2);
+  Kill();
+  Start();
+  ASSERT_TRUE(Find<PopUpOffline>().IsOpen());
+
+  Press(*Find<PopUpOffline>().button);
+  Seconds(2);
+  Kill();
+  Start();
+  EXPECT_FALSE(Find<PopUpOffline>().IsOpen());
 }
 
 TEST_F(OfflineTest, DuringTheIntroAStartPaysNothing) {

@@ -7,6 +7,7 @@
 #include "data/tables/data_ghost.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "game/currency/purse.h"
 #include "game/field/ghost/ghost.h"
 #include "game/field/tomb/combo_fever_manager.h"
 #include "game/progress/tutorial/tutorial_manager.h"
@@ -72,7 +73,7 @@ HeartBubble& HeartProduction::Blow(Ghost& ghost) {
 
   if (std::exchange(_isFirst, false)) {
     TutorialManager::Instance()->CheckEventTutorials(
-        EventTutorialType::HeartBubble, *bubble.heartPos, _bubbleDelay, bubble.DestroyToken());
+        EventTutorialType::HeartBubble, bubble.HeartPos(), _bubbleDelay, bubble.DestroyToken());
   }
   return bubble;
 }
@@ -86,8 +87,7 @@ Task HeartProduction::GetHeartPerTime(int theme, CancellationToken ct) {
     co_await Delay(_bubbleInterval + _bubbleDelay, ct);
     log::Info("다른 테마의 퀴몽 {0}마리가 {1}만큼의 하트 버블 생성", ghostCount,
               hearts.FormattedValue());
-    EventManager::TriggerEvent(
-        CurrencyEarnEventMessage{.Type = CurrencyType::Heart, .Amount = hearts.BaseValue()});
+    Earn(CurrencyType::Heart, hearts.BaseValue());
   }
 }
 

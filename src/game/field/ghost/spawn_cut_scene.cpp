@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "game/field/camera/camera_manager.h"
 #include "game/field/ghost/ghost.h"
+#include "game/layers.h"
 
 namespace game {
 
@@ -63,14 +64,14 @@ Task SpawnCutScene::Present(Ghost* ghost, bool isSpecial) {
   spawnMeowSfx->Play();
   EffectsOf(isSpecial).pop.Spawn(*spawnParticleContainer, ghost->GetNode().WorldPosition());
   spawnAura.Spawn(ghost->BodyPivot());
-  ghost->SetSortingGroup("top");
+  ghost->SetSortingGroup(kArrivalSortingLayer);
   co_await ghost->OnSpawn();
   spawnSwitchSfx->Play();
 }
 
 void SpawnCutScene::Release(Ghost& ghost) {
   if (const auto* aura = ghost.BodyPivot().GetInChildren<ParticleSystem>()) Despawn(*aura);
-  ghost.SetSortingGroup("Ghost");
+  ghost.SetSortingGroup(kGhostSortingLayer);
 }
 
 }  // namespace game

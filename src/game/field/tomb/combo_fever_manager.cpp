@@ -5,6 +5,7 @@
 #include "data/tables/data_config.h"
 #include "engine/text/text.h"
 #include "engine/text/typewriter.h"
+#include "game/currency/purse.h"
 #include "game/field/deco/mirror_ball.h"
 #include "game/field/tomb/tomb_manager.h"
 #include "game/game_manager.h"
@@ -25,9 +26,7 @@ struct FeverState {
   ComboFeverType type = ComboFeverType::None;
 };
 
-const ListedInt& Balance(CurrencyType type) { return GameManager::Instance()->GetCurrency(type); }
-
-bool HasTicket() { return Balance(CurrencyType::Ticket).CanSub({1}); }
+bool HasTicket() { return CanAfford(CurrencyType::Ticket, {1}); }
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void ComboFeverManager::Initialize() {
 
   _targetComboCount = static_cast<int>(DataConfig::Get("combo_count"));
   _comboAmount = static_cast<int>(DataConfig::Get("combo_amount"));
-  _superCount = ListedIntExpression::FromInt(static_cast<int>(DataConfig::Get("super_count")));
+  _superCount = ConfiguredAmount("super_count");
   _superDuration = DataConfig::Get("super_duration");
 
   tombGauge->Initialize(_targetComboCount);
@@ -80,13 +79,13 @@ void ComboFeverManager::OnBellOrTicketChange(const CurrencyChangeEventMessage& m
 }
 
 bool ComboFeverManager::CanBuyFever() const {
-  return !IsSuperFever() && (HasTicket() || Balance(CurrencyType::Bell).CanSub(_superCount));
+  return !IsSuperFever() && (HasTicket() || CanAfford(CurrencyType::Bell, _superCount));
 }
 
 void ComboFeverManager::SetBoosterInteractive() {
   if (HasTicket()) {
-    popUpBooster->SetInteractive(CurrencyType::Ticket, CanBuyFever(),
-                                 Balance(CurrencyType::Ticket).FormattedValue());
+    const ListedInt& tickets = GameManager::Instance()->GetCurrency(CurrencyType::Ticket);
+    popUpBooster->SetInteractive(CurrencyType::Ticket, CanBuyFever(), tickets.FormattedValue());
   } else {
     popUpBooster->SetInteractive(CurrencyType::Bell, CanBuyFever(), "");
   }
@@ -94,12 +93,10 @@ void ComboFeverManager::SetBoosterInteractive() {
 
 void ComboFeverManager::Super() {
   if (!CanBuyFever()) return;
-  const CurrencySpendEventMessage price =
-      HasTicket() ? CurrencySpendEventMessage{.Type = CurrencyType::Ticket, .Amount = {1}}
-                  : CurrencySpendEventMessage{.Type = CurrencyType::Bell, .Amount = _superCount};
+  const CurrencyType currency = HasTicket() ? CurrencyType::Ticket : CurrencyType::Bell;
   services::AnalyticsLogger::LogEvent(services::AnalyticsEvent::OnBooster,
-                                      {"Type", std::string(Name(price.Type))});
-  EventManager::TriggerEvent(price);
+                                      {"Type", std::string(Name(currency))});
+  Spend(currency, HasTicket() ? Groups{1} : _superCount);
   Fever();
 }
 

@@ -6,6 +6,7 @@
 #include "data/tables/data_special_ghost.h"
 #include "engine/app.h"
 #include "engine/storage/key_value_store.h"
+#include "game/currency/purse.h"
 #include "game/progress/tutorial/tutorial_manager.h"
 #include "game/ui/popups/pop_up.h"
 #include "game/ui/popups/pop_up_box.h"
@@ -26,8 +27,7 @@ void GiveCostume(DataCostume& costume, PopUpBox& box) {
 }
 
 void GiveTickets(int count, PopUpBox& box, PopUp& list) {
-  EventManager::TriggerEvent(CurrencyEarnEventMessage{
-      .Type = CurrencyType::Ticket, .Amount = ListedIntExpression::FromInt(count)});
+  Earn(CurrencyType::Ticket, ListedIntExpression::FromInt(count));
   box.OpenBox("IconAtlas[icon_ticket_02]", "text_ticket_name", [count, &box, &list] {
     EventManager::TriggerEvent(DropsEventMessage{
         .CurrencyType = CurrencyType::Ticket, .StartPos = box.PopPos(), .Amount = count});

@@ -10,7 +10,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
+#include "game/progress/tutorial/tutorial_names.h"
 #include "game/progress/tutorial/tutorial_object.h"
+#include "game/ui/amount_text.h"
 #include "game/ui/buttons/colored_button.h"
 
 namespace game {
@@ -21,8 +23,6 @@ using namespace data;
 using namespace engine;
 using ListedIntExpression::ListToString;
 
-// The one that the intro has the player claim.
-constexpr int kTaughtAchievement = 1;
 constexpr Color kOutOfReach = Color::Gray(0.7f);
 
 }  // namespace
@@ -32,8 +32,8 @@ void AchievementView::Initialize(DataAchievement& dataAchievement, std::function
   if (_data->reward_type.size() != _data->reward_value.size()) {
     log::Error("{} 업적의 보상 배열의 수가 일치하지 않습니다.", _data->name_ref);
   }
-  if (_data->id == kTaughtAchievement) {
-    TutorialObject::Attach(rewardButton->GetNode(), "AchievementReward");
+  if (_data->id == taught::kAchievement) {
+    TutorialObject::Attach(rewardButton->GetNode(), widget::kAchievementReward);
   }
   // Writes the loaded grade back, so that a mended one stays mended.
   _data->SetCurrentGrade(_data->CurrentGrade());
@@ -102,8 +102,7 @@ void AchievementView::PaintStars() {
 void AchievementView::ShowReward() {
   switch (_data->RewardType()) {
     case CurrencyType::Bell:
-      rewardText->SetText(
-          Format("<sprite={0}>{1}", static_cast<int>(IconType::Bell), _data->RewardValue()));
+      rewardText->SetText(AmountText(IconType::Bell, std::to_string(_data->RewardValue())));
       return rewardImage->SetActive(false);
     case CurrencyType::SpecialGhost:
     case CurrencyType::Costume:

@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "game/ui/amount_text.h"
 
 namespace game {
 namespace {
@@ -100,7 +101,7 @@ void QuestView::Show(const std::string& titleKey, TextArgument target, CurrencyT
   const IconType icon = EnumConverter::ConvertToIconType(rewardType);
   progressText->SetActive(!target.isKey);
   descText->SetTextRefresh(titleKey, {std::move(target)});
-  rewardText->SetText(Format("<sprite={0}>{1}", static_cast<int>(icon), rewardValue));
+  rewardText->SetText(AmountText(icon, std::to_string(rewardValue)));
 }
 
 }  // namespace game

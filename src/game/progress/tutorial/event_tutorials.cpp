@@ -2,6 +2,7 @@
 
 #include "game/progress/tutorial/pointer.h"
 #include "game/progress/tutorial/tutorial_manager.h"
+#include "game/progress/tutorial/tutorial_names.h"
 #include "game/progress/tutorial/tutorial_object.h"
 
 namespace game {
@@ -32,15 +33,15 @@ std::optional<Tour> EventTutorials::TourOf(EventTutorialType type) const {
     case EventTutorialType::Ticket:
       return Tour{
           // Not while the button counts down, which it does even after a fever was cut short.
-          .isPossible = [] { return TutorialObject::Get("BoosterButton").IsAvailable(); },
+          .isPossible = [] { return TutorialObject::Get(widget::kBoosterButton).IsAvailable(); },
           .opens = popUpBooster,
-          .presses = {{.widget = "BoosterButton", .isDone = PastStep(0)}},
+          .presses = {{.widget = widget::kBoosterButton, .isDone = PastStep(0)}},
       };
     case EventTutorialType::Map:
       return Tour{
           .closes = {popUpGhost, popUpDeco},
           .opens = popUpMap,
-          .presses = {{.widget = "MapButton",
+          .presses = {{.widget = widget::kMapButton,
                        .isDone = PastStep(0),
                        .playsSound = true,
                        .isFromTheSide = true}},
@@ -49,8 +50,10 @@ std::optional<Tour> EventTutorials::TourOf(EventTutorialType type) const {
       // It waits for an open list to close: that may show the special page, whose tab takes no
       // press.
       return Tour{
-          .presses = {{.widget = "GhostButton", .isDone = PastStep(0)},
-                      {.widget = "SpecialButton", .isDone = PastStep(1), .within = popUpGhost}},
+          .presses = {{.widget = widget::kGhostButton, .isDone = PastStep(0)},
+                      {.widget = widget::kSpecialButton,
+                       .isDone = PastStep(1),
+                       .within = popUpGhost}},
       };
     default: return std::nullopt;
   }

@@ -6,18 +6,19 @@
 #include "data/tables/data_tomb.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
-#include "game/game_manager.h"
 #include "game/progress/tasks/pop_up_achievement.h"
 #include "game/progress/tasks/quest_view.h"
 #include "game/progress/tasks/task_manager.h"
 #include "game/progress/tutorial/pointer.h"
 #include "game/progress/tutorial/tutorial_manager.h"
+#include "game/progress/tutorial/tutorial_names.h"
 #include "game/progress/tutorial/tutorial_object.h"
 #include "game/ui/popups/pop_up_booster.h"
 #include "game/ui/popups/pop_up_costume.h"
 #include "game/ui/popups/pop_up_deco.h"
 #include "game/ui/popups/pop_up_ghost.h"
 #include "game/ui/popups/pop_up_tomb.h"
+#include "game/ui/rows/offer.h"
 
 namespace game {
 namespace {
@@ -29,7 +30,6 @@ using namespace engine;
 constexpr float kRevivalBeat = 0.5f;
 constexpr int kTapsBeforeQuestBox = 10;
 constexpr int kTapsOfFirstQuest = 50;
-constexpr int kFirstCostume = 1;
 
 void Show(std::initializer_list<std::string_view> widgets) {
   for (const std::string_view name : widgets) TutorialObject::SetActive(name, true);
@@ -37,13 +37,7 @@ void Show(std::initializer_list<std::string_view> widgets) {
 
 bool IsAvailable(std::string_view widget) { return TutorialObject::Get(widget).IsAvailable(); }
 
-// A locked row has no price, but can't be bought either.
-bool CanBuy(const IEntityData& row, CurrencyType currency) {
-  return row.Level() >= 0 &&
-         GameManager::Instance()->GetCurrency(currency).CanSub(row.CurrentPrice().BaseValue());
-}
-
-bool CanBuyFirstGhost() { return CanBuy(*DataGhost::Get("ghost_1"), CurrencyType::Fish); }
+bool CanBuyFirstGhost() { return CanLevelUp(*DataGhost::Get(taught::kGhost), CurrencyType::Fish); }
 
 // The rows are asked rather than the counters: nothing the player can press repairs a lost count.
 bool HasGhost() { return DataGhost::GetCollectCount() > 0; }
@@ -100,11 +94,11 @@ Task IntroChain::ReviveTomb() {
 }
 
 Task IntroChain::ClickTomb() {
-  Show({"Tomb", "TopBox", "ComboGauge"});
-  PointOnField(TutorialObject::Get("Tomb"));
+  Show({widget::kTomb, widget::kTopBox, widget::kComboGauge});
+  PointOnField(TutorialObject::Get(widget::kTomb));
   co_await WaitUntil([this] { return Count(ConditionType::TouchTomb) >= kTapsBeforeQuestBox; });
   _hand->SetActive(false);
-  Show({"QuestBox"});
+  Show({widget::kQuestBox});
 
   co_await WaitUntil([this] { return Count(ConditionType::TouchTomb) >= kTapsOfFirstQuest; });
   const GuidedPress claim = ClaimOfQuest(1);
@@ -125,11 +119,11 @@ Task IntroChain::Combo() {
 Task IntroChain::LevelUpTomb() {
   PopUpTomb* tomb = taskManager->popUpTomb;
   co_await Lead({
-      .isPossible = [] { return CanBuy(*DataTomb::Get(), CurrencyType::Fish); },
+      .isPossible = [] { return CanLevelUp(*DataTomb::Get(), CurrencyType::Fish); },
       .opens = tomb,
-      .onBegin = [](int) { Show({"BottomBox"}); },
-      .presses = {{.widget = "TombButton", .isDone = PastStep(0), .playsSound = true},
-                  {.widget = "TombUpgrade", .isDone = PastStep(1), .within = tomb}},
+      .onBegin = [](int) { Show({widget::kBottomBox}); },
+      .presses = {{.widget = widget::kTombButton, .isDone = PastStep(0), .playsSound = true},
+                  {.widget = widget::kTombUpgrade, .isDone = PastStep(1), .within = tomb}},
   });
   co_await WaitUntil(PastQuest(3));
 }
@@ -140,8 +134,8 @@ Task IntroChain::CreateGhost() {
       .isPossible = [] { return HasGhost() || CanBuyFirstGhost(); },
       .closes = {taskManager->popUpTomb},
       .opens = list,
-      .presses = {{.widget = "GhostButton", .isDone = PastStep(0), .playsSound = true},
-                  {.widget = "GhostUpgrade",
+      .presses = {{.widget = widget::kGhostButton, .isDone = PastStep(0), .playsSound = true},
+                  {.widget = widget::kGhostUpgrade,
                    .isDone = HasGhost,
                    .within = list,
                    .keepInView = [list] { list->ShowFirstRow(); }}},
@@ -154,7 +148,7 @@ Task IntroChain::LevelUpGhost() {
   co_await Lead({
       // The button offers the cheapest level-up, so whatever it offers can then be paid.
       .isPossible = [isDone] { return isDone() || CanBuyFirstGhost(); },
-      .presses = {{.widget = "QuickButton", .isDone = isDone}},
+      .presses = {{.widget = widget::kQuickButton, .isDone = isDone}},
   });
   co_await WaitUntil(PastQuest(5));
 }
@@ -162,10 +156,12 @@ Task IntroChain::LevelUpGhost() {
 Task IntroChain::CreateDeco() {
   co_await Lead({
       .isPossible =
-          [] { return HasDeco() || CanBuy(*DataDeco::Get("deco_1"), CurrencyType::Heart); },
+          [] {
+            return HasDeco() || CanLevelUp(*DataDeco::Get(taught::kDeco), CurrencyType::Heart);
+          },
       .closes = {taskManager->popUpTomb, taskManager->popUpGhost},
       .opens = taskManager->popUpDeco,
-      .presses = {{.widget = "DecoButton", .isDone = PastStep(0), .playsSound = true}},
+      .presses = {{.widget = widget::kDecoButton, .isDone = PastStep(0), .playsSound = true}},
   });
   co_await WaitUntil(HasDeco);
   co_await WaitUntil(PastQuest(6));
@@ -174,10 +170,12 @@ Task IntroChain::CreateDeco() {
 Task IntroChain::Achievement() {
   PopUpAchievement* list = taskManager->popUpAchievement;
   co_await Lead({
-      .isPossible = [] { return HasCostume() || IsAvailable("AchievementReward"); },
+      .isPossible = [] { return HasCostume() || IsAvailable(widget::kAchievementReward); },
       .opens = list,
-      .presses = {{.widget = "AchievementButton", .isDone = PastStep(0), .isFromTheSide = true},
-                  {.widget = "AchievementReward",
+      .presses = {{.widget = widget::kAchievementButton,
+                   .isDone = PastStep(0),
+                   .isFromTheSide = true},
+                  {.widget = widget::kAchievementReward,
                    .isDone = HasCostume,
                    .within = list,
                    .keepInView = [list] { list->ScrollToFirstRow(); }}},
@@ -187,18 +185,18 @@ Task IntroChain::Achievement() {
 
 Task IntroChain::Costume() {
   PopUpTomb* tomb = taskManager->popUpTomb;
-  const DataCostume* gift = DataCostume::Get(kFirstCostume);
+  const DataCostume* gift = DataCostume::Get(taught::kCostume);
   co_await Lead({
       .isPossible = [gift] { return gift->Level() >= DataCostume::kOwned; },
       .opens = tomb,
       .onBegin = [this](int) { director->costume->SetActive(true); },
-      .presses = {{.widget = "TombButton", .isDone = PastStep(0)},
-                  {.widget = "CostumeBox",
+      .presses = {{.widget = widget::kTombButton, .isDone = PastStep(0)},
+                  {.widget = widget::kCostumeBox,
                    .isDone = PastStep(1),
                    .within = tomb,
                    .keepInView = [tomb] { tomb->ShowFirstCostume(); }},
                   // After a restart it may be worn already, and the button would take it off.
-                  {.widget = "CostumeEquip",
+                  {.widget = widget::kCostumeEquip,
                    .isDone = [gift] { return gift->Level() == DataCostume::kWorn; },
                    .within = tomb->popUpCostume}},
   });
@@ -210,12 +208,15 @@ Task IntroChain::Booster() {
   const auto hadFever = [this] { return Count(ConditionType::OnSuper) > 0; };
   co_await Lead({
       .isPossible =
-          [=] { return IsAvailable("BoosterButton") && (hadFever() || IsAvailable("BoosterBuy")); },
+          [=] {
+            return IsAvailable(widget::kBoosterButton) &&
+                   (hadFever() || IsAvailable(widget::kBoosterBuy));
+          },
       .opens = booster,
-      .presses = {{.widget = "BoosterButton", .isDone = PastStep(0)},
-                  {.widget = "BoosterBuy", .isDone = hadFever, .within = booster}},
+      .presses = {{.widget = widget::kBoosterButton, .isDone = PastStep(0)},
+                  {.widget = widget::kBoosterBuy, .isDone = hadFever, .within = booster}},
   });
-  Show({"MapButton", "ShopButton"});
+  Show({widget::kMapButton, widget::kShopButton});
 }
 
 Task IntroChain::Lead(Tour tour) {
@@ -235,7 +236,7 @@ void IntroChain::PointOnField(const TutorialObject& target) {
 }
 
 GuidedPress IntroChain::ClaimOfQuest(int position) const {
-  return {.widget = "QuestBox",
+  return {.widget = widget::kQuestBox,
           .isDone = PastQuest(position),
           .keepInView = [this] { taskManager->questView->SlideIntoView(); },
           .isFromTheSide = true};

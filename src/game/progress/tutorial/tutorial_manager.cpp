@@ -3,6 +3,7 @@
 #include "game/progress/tutorial/event_tutorials.h"
 #include "game/progress/tutorial/intro_chain.h"
 #include "game/progress/tutorial/pointer.h"
+#include "game/progress/tutorial/tutorial_names.h"
 #include "game/progress/tutorial/tutorial_object.h"
 
 namespace game {
@@ -18,13 +19,19 @@ struct GatedWidget {
 };
 
 constexpr GatedWidget kGatedWidgets[] = {
-    {"Tomb", TutorialType::ClickTomb},          {"TopBox", TutorialType::ClickTomb},
-    {"ComboGauge", TutorialType::ClickTomb},    {"QuestBox", TutorialType::ClickTomb},
-    {"BottomBox", TutorialType::LevelUpTomb},   {"TombButton", TutorialType::LevelUpTomb},
-    {"GhostButton", TutorialType::CreateGhost}, {"QuickButton", TutorialType::LevelUpGhost},
-    {"DecoButton", TutorialType::CreateDeco},   {"AchievementButton", TutorialType::Achievement},
-    {"BoosterButton", TutorialType::Booster},   {"MapButton", TutorialType::Booster},
-    {"ShopButton", TutorialType::Booster},
+    {widget::kTomb, TutorialType::ClickTomb},
+    {widget::kTopBox, TutorialType::ClickTomb},
+    {widget::kComboGauge, TutorialType::ClickTomb},
+    {widget::kQuestBox, TutorialType::ClickTomb},
+    {widget::kBottomBox, TutorialType::LevelUpTomb},
+    {widget::kTombButton, TutorialType::LevelUpTomb},
+    {widget::kGhostButton, TutorialType::CreateGhost},
+    {widget::kQuickButton, TutorialType::LevelUpGhost},
+    {widget::kDecoButton, TutorialType::CreateDeco},
+    {widget::kAchievementButton, TutorialType::Achievement},
+    {widget::kBoosterButton, TutorialType::Booster},
+    {widget::kMapButton, TutorialType::Booster},
+    {widget::kShopButton, TutorialType::Booster},
 };
 
 }  // namespace
@@ -63,7 +70,7 @@ void TutorialManager::CheckEventTutorials(EventTutorialType type, Node& target, 
 void TutorialManager::ClickTomb() {
   if (_tombPointer) return _tombPointer->ResetDespawnTime(kHintSeconds);
   _tombPointer = SpawnPointer(Pointer::kFieldLayer);
-  _tombPointer->Follow(TutorialObject::Get("Tomb").PointPivot(), kHintSeconds);
+  _tombPointer->Follow(TutorialObject::Get(widget::kTomb).PointPivot(), kHintSeconds);
 }
 
 Task TutorialManager::Sliding() {

@@ -9,14 +9,13 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
+#include "game/layers.h"
 #include "game/ui/buttons/default_button.h"
 
 namespace game {
 namespace {
 
 using namespace engine;
-
-constexpr char kSortingLayer[] = "Tutorial";
 
 auto& Registry() { return RunLocal<std::map<std::string, Ref<TutorialObject>, std::less<>>>(); }
 
@@ -64,7 +63,7 @@ void TutorialObject::OnSfx() const {
 
 void TutorialObject::OnHighLight() {
   OffHighLight();
-  _canvas = GetNode().Add<Canvas>(kSortingLayer);
+  _canvas = GetNode().Add<Canvas>(kHighlightSortingLayer);
   _raycaster = GetNode().Add<GraphicRaycaster>();
 }
 

@@ -50,8 +50,10 @@ void ToastMessage::Initialize() {
   SetActive(true);
 }
 
-void ToastMessage::SetTextMessage(const std::string& text) {
-  SetLayout(nullptr, kTextSeconds);
+void ToastMessage::SetTextMessage(const std::string& text) { SetTextMessage(text, kTextSeconds); }
+
+void ToastMessage::SetTextMessage(const std::string& text, float seconds) {
+  SetLayout(nullptr, seconds);
   SetMessage(text);
 }
 

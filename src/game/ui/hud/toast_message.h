@@ -41,6 +41,7 @@ class ToastMessage : public engine::Component {
 
   void Initialize();
   void SetTextMessage(const std::string& text);
+  void SetTextMessage(const std::string& text, float seconds);
   // `entityName` is a text key.
   void SetUnlockMessage(common::ToastType type, const std::string& iconAddress,
                         const std::string& entityName);

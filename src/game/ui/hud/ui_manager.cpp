@@ -9,6 +9,7 @@
 #include "engine/core/errors.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/image.h"
+#include "game/currency/purse.h"
 #include "game/field/drops/flying_collecting.h"
 #include "game/progress/tasks/task_manager.h"
 #include "game/ui/amount_text.h"
@@ -32,16 +33,13 @@ constexpr float kFishBurstDistance = 2;
 
 constexpr float kTextGap = 0.1f;
 constexpr float kToastSpacingSeconds = 0.5f;
+constexpr float kWarningSeconds = 8;
 constexpr Vec2 kPunchStrength{0.05f};
 constexpr float kPunchSeconds = 0.12f;
 constexpr float kDimAlpha = 0.6f;
 constexpr float kDimDelaySeconds = 0.5f;
 constexpr float kDimSeconds = 0.5f;
 constexpr float kUndimSeconds = 0.2f;
-
-void Earn(CurrencyType type, Groups amount) {
-  EventManager::TriggerEvent(CurrencyEarnEventMessage{.Type = type, .Amount = std::move(amount)});
-}
 
 std::vector<Groups> SplitBells(int total) {
   std::vector<Groups> shares;
@@ -91,8 +89,6 @@ void UIManager::OnDisable() {
 
 void UIManager::OnQuit() {
   for (const auto type : {CurrencyType::Bell, CurrencyType::Fish, CurrencyType::Heart}) {
-    // Even earning nothing saves the balance, and would bring it back into a deleted save.
-    if (ListedIntExpression::IsEmpty(_upcoming[type].BaseValue())) continue;
     Earn(type, _upcoming[type].BaseValue());
     _upcoming[type].Clear();
   }
@@ -203,7 +199,7 @@ void UIManager::HandleFishDrainEvent(const CurrencyEarnEventMessage& message) {
 
 void UIManager::ShowToastMessage(const ToastEventMessage& message) {
   std::function<void()> show = ToastAction(message);
-  if (_isHide) {
+  if (_isHide || _isWarning) {
     _delayToast.push_back(std::move(show));
   } else {
     show();
@@ -222,8 +218,16 @@ std::function<void()> UIManager::ToastAction(const ToastEventMessage& message) c
   ThrowOutOfRange("ToastType", message.ToastType);
 }
 
+Task UIManager::ShowWarning(std::string text) {
+  _isWarning = true;
+  toastMessage->SetTextMessage(text, kWarningSeconds);
+  co_await Delay(kWarningSeconds);
+  _isWarning = false;
+  if (!_isHide) Toast(_replay.Token());
+}
+
 Task UIManager::Toast(CancellationToken token) {
-  while (!_delayToast.empty()) {
+  while (!_isWarning && !_delayToast.empty()) {
     const std::function<void()> show = std::move(_delayToast.front());
     _delayToast.pop_front();
     show();

@@ -65,6 +65,8 @@ class UIManager : public engine::Component {
   engine::Node* bellContainer = nullptr;
 
   void Initialize();
+  // A toast that must not be missed: it stays long, and the others wait for it.
+  engine::Task ShowWarning(std::string text);
 
   // A code that is not "#rrggbb" is logged and gives white.
   static engine::Color HexColor(std::string_view code);
@@ -110,6 +112,7 @@ class UIManager : public engine::Component {
   // In flight and not yet credited.
   std::map<common::CurrencyType, common::ListedInt> _upcoming;
   bool _isHide = false;
+  bool _isWarning = false;
 };
 
 }  // namespace game

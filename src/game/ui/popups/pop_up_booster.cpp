@@ -3,6 +3,7 @@
 #include "data/tables/data_config.h"
 #include "engine/core/format.h"
 #include "game/progress/tutorial/tutorial_manager.h"
+#include "game/ui/amount_text.h"
 #include "game/ui/buttons/colored_button.h"
 #include "game/ui/rows/offer.h"
 
@@ -46,8 +47,7 @@ void PopUpBooster::Open() {
 
 void PopUpBooster::SetInteractive(CurrencyType type, bool interactable, const std::string& ticket) {
   if (type == CurrencyType::Ticket) {
-    buyButton->SetText(Format("<sprite={0}>{1}/1", static_cast<int>(IconType::Ticket), ticket),
-                       kBuyLabel);
+    buyButton->SetText(AmountText(IconType::Ticket, ticket + "/1"), kBuyLabel);
   } else {
     ShowBellPrice();
   }
@@ -64,8 +64,7 @@ void PopUpBooster::OnBonusAutoTouchSpeedChange(float weight) {
 }
 
 void PopUpBooster::ShowBellPrice() {
-  buyButton->SetText(Format("<sprite={0}>{1}", static_cast<int>(IconType::Bell), _bellPrice),
-                     kBuyLabel);
+  buyButton->SetText(AmountText(IconType::Bell, _bellPrice), kBuyLabel);
 }
 
 void PopUpBooster::ShowBaseValues() {

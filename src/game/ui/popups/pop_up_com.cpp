@@ -6,7 +6,6 @@
 #include "data/localization/localization_text.h"
 #include "data/tables/data_ghost.h"
 #include "data/tables/data_special_ghost.h"
-#include "engine/core/errors.h"
 #include "game/field/camera/camera_manager.h"
 #include "game/game_manager.h"
 #include "game/ui/amount_text.h"
@@ -22,15 +21,6 @@ namespace {
 
 constexpr Vec2 kEffectPosition{0, -1};
 
-BonusType BonusOf(SkillType skill) {
-  switch (skill) {
-    case SkillType::SkillFishPerTouch: return BonusType::BonusFishPerTouch;
-    case SkillType::SkillFishPerSec: return BonusType::BonusFishPerSec;
-    case SkillType::SkillHeartPerBubble: return BonusType::BonusHeartPerBubble;
-  }
-  ThrowOutOfRange("skill_bonus_type", skill);
-}
-
 }  // namespace
 
 void PopUpCom::Open(const data::DataGhost& dataGhost, std::function<void()> onClose) {
@@ -43,10 +33,7 @@ void PopUpCom::Open(const data::DataGhost& dataGhost, std::function<void()> onCl
 
 void PopUpCom::Open(const data::DataSpecialGhost& dataGhost, std::function<void()> onClose) {
   amountText->SetActive(false);
-  descText->SetTextRefresh("text_special_desc",
-                           {{std::to_string(static_cast<int>(dataGhost.skill_cooltime))},
-                            {.text = BonusKey(BonusOf(dataGhost.skill_bonus_type)), .isKey = true},
-                            {std::to_string(Percent(dataGhost.skill_multiplier))}});
+  DescribeSkill(*descText, dataGhost);
   Greet(dataGhost.name_ref, std::move(onClose));
 }
 

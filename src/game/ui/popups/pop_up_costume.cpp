@@ -5,9 +5,13 @@
 #include "data/tables/data_achievement.h"
 #include "data/tables/data_costume.h"
 #include "data/tables/data_costume_set.h"
+#include "engine/app.h"
 #include "engine/core/format.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/text/text.h"
+#include "game/currency/purse.h"
 #include "game/progress/tutorial/tutorial_manager.h"
+#include "game/ui/amount_text.h"
 #include "game/ui/buttons/colored_button.h"
 #include "game/ui/hud/ui_manager.h"
 #include "game/ui/rows/costume_box.h"
@@ -113,7 +117,7 @@ void PopUpCostume::ShowButton() {
 void PopUpCostume::ShowPrice() {
   _currentPrice = ListedIntExpression::StringToList(_costume->price_value);
   button->SetActiveButtonColor(ButtonColor::Blue);
-  button->SetText(IconText(CurrencyType::Bell) + ListedIntExpression::ListToString(_currentPrice),
+  button->SetText(AmountText(IconType::Bell, ListedIntExpression::ListToString(_currentPrice)),
                   "text_costume_button_buy");
   button->SetOnClick([this] { Buy(); }, true);
   SetInteractive();
@@ -140,9 +144,10 @@ void PopUpCostume::OnBellChange(const CurrencyChangeEventMessage& message) {
 }
 
 void PopUpCostume::Buy() {
-  EventManager::TriggerEvent(
-      CurrencySpendEventMessage{.Type = CurrencyType::Bell, .Amount = _currentPrice});
-  _costume->Buy(false);
+  engine::SaveFile().Atomically([this] {
+    Spend(CurrencyType::Bell, _currentPrice);
+    _costume->Buy(false);
+  });
   SetState();
 }
 

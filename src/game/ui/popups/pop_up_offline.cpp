@@ -7,6 +7,7 @@
 #include "data/tables/data_config.h"
 #include "engine/core/format.h"
 #include "engine/scene/stage.h"
+#include "game/currency/purse.h"
 #include "game/game_manager.h"
 #include "game/ui/amount_text.h"
 #include "game/ui/buttons/default_button.h"
@@ -63,10 +64,8 @@ void PopUpOffline::Pay(Offer offer, bool isAd) {
 void PopUpOffline::CreditPendingOffer() {
   const std::optional<Offer> offer = std::exchange(_offer, std::nullopt);
   if (!offer) return;
-  EventManager::TriggerEvent(
-      CurrencyEarnEventMessage{.Type = CurrencyType::Fish, .Amount = offer->fish});
-  EventManager::TriggerEvent(
-      CurrencyEarnEventMessage{.Type = CurrencyType::Heart, .Amount = offer->hearts});
+  Earn(CurrencyType::Fish, offer->fish);
+  Earn(CurrencyType::Heart, offer->hearts);
 }
 
 }  // namespace game

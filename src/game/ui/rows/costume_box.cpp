@@ -8,6 +8,8 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
+#include "game/currency/purse.h"
+#include "game/progress/tutorial/tutorial_names.h"
 #include "game/progress/tutorial/tutorial_object.h"
 #include "game/ui/buttons/default_button.h"
 #include "game/ui/rows/offer.h"
@@ -20,7 +22,6 @@ using data::DataCostume;
 
 namespace {
 
-constexpr int kTutorialCostume = 1;
 constexpr float kWornAlpha = 0.5f;
 
 const engine::Sprite* GradeFrame(GradeType grade) {
@@ -58,7 +59,8 @@ void CostumeBox::Initialize(const DataCostume& dataCostume, std::function<void()
 
 void CostumeBox::InitializeBox(const DataCostume& dataCostume, std::function<void()> onClick) {
   Initialize(dataCostume, std::move(onClick));
-  if (dataCostume.id == kTutorialCostume) TutorialObject::Attach(button->GetNode(), "CostumeBox");
+  if (dataCostume.id == taught::kCostume)
+    TutorialObject::Attach(button->GetNode(), widget::kCostumeBox);
 }
 
 void CostumeBox::SetState() {

@@ -9,7 +9,9 @@
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
+#include "game/progress/tutorial/tutorial_names.h"
 #include "game/progress/tutorial/tutorial_object.h"
+#include "game/ui/amount_text.h"
 #include "game/ui/buttons/hold_down_button.h"
 #include "game/ui/hud/ui_manager.h"
 #include "game/ui/rows/offer.h"
@@ -21,8 +23,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr std::string_view kTutorialRow = "ghost_1";
-constexpr float kLockedIconAlpha = 0.5f;
 constexpr Vec2 kLevelOnGauge{0, 15};
 constexpr Vec2 kLevelAlone{0, 0};
 
@@ -58,7 +58,8 @@ const RowStyle& StyleOf(CurrencyType price) {
 void EntityView::Initialize(CurrencyType type, data::IEntityData& data) {
   _type = type;
   _dataEntity = &data;
-  if (data.NameRef() == kTutorialRow) TutorialObject::Attach(upgradeBtn->GetNode(), "GhostUpgrade");
+  if (data.NameRef() == taught::kGhost)
+    TutorialObject::Attach(upgradeBtn->GetNode(), widget::kGhostUpgrade);
 
   const RowStyle& style = StyleOf(type);
   iconImage->sprite = data.GetIcon();
@@ -141,8 +142,10 @@ void EntityView::PlacePortrait() {
 
 void EntityView::ShowAmount() {
   const RowStyle& style = StyleOf(_type);
-  std::string text = IconText(style.yield);
-  if (IsBuilt(*_dataEntity)) text += " " + _dataEntity->CurrentValue().FormattedValue();
+  const common::IconType icon = IconOf(style.yield);
+  std::string text = IsBuilt(*_dataEntity)
+                         ? ValueText(icon, _dataEntity->CurrentValue().FormattedValue())
+                         : AmountText(icon, "");
   if (!_dataEntity->IsMaxLevel()) {
     text += engine::Format("<color={0}> + {1}", style.gainColor,
                            _dataEntity->IncreaseValue().FormattedValue());

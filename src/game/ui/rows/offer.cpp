@@ -1,10 +1,13 @@
 #include "game/ui/rows/offer.h"
 
+#include "data/localization/localization_text.h"
+#include "data/tables/data_special_ghost.h"
 #include "data/tables/entity_data.h"
 #include "data/tables/progress_row.h"
 #include "engine/core/errors.h"
 #include "engine/core/format.h"
-#include "game/game_manager.h"
+#include "game/currency/purse.h"
+#include "game/ui/amount_text.h"
 #include "game/ui/buttons/hold_down_button.h"
 
 namespace game {
@@ -14,20 +17,16 @@ using data::ProgressRow;
 
 namespace {
 
-IconType IconOf(CurrencyType currency) {
-  switch (currency) {
-    case CurrencyType::Fish: return IconType::Fish;
-    case CurrencyType::Heart: return IconType::Heart;
-    case CurrencyType::Bell: return IconType::Bell;
-    default: engine::ThrowOutOfRange("currency", currency);
+BonusType IncomeOf(SkillType skill) {
+  switch (skill) {
+    case SkillType::SkillFishPerTouch: return BonusType::BonusFishPerTouch;
+    case SkillType::SkillFishPerSec: return BonusType::BonusFishPerSec;
+    case SkillType::SkillHeartPerBubble: return BonusType::BonusHeartPerBubble;
   }
+  engine::ThrowOutOfRange("skill_bonus_type", skill);
 }
 
 }  // namespace
-
-bool CanAfford(CurrencyType currency, const Groups& price) {
-  return GameManager::Instance()->GetCurrency(currency).CanSub(price);
-}
 
 bool HasNextLevel(const data::IEntityData& entity) {
   return entity.Level() != ProgressRow::kLocked && !entity.IsMaxLevel();
@@ -39,8 +38,12 @@ bool CanLevelUp(const data::IEntityData& entity, CurrencyType currency) {
 
 bool IsBuilt(const data::IEntityData& entity) { return entity.Level() > ProgressRow::kUnlocked; }
 
-std::string IconText(CurrencyType currency) {
-  return engine::Format("<sprite={0}>", static_cast<int>(IconOf(currency)));
+IconType IconOf(CurrencyType currency) {
+  switch (currency) {
+    case CurrencyType::Fish: return IconType::Fish;
+    case CurrencyType::Heart: return IconType::Heart;
+    default: engine::ThrowOutOfRange("currency", currency);
+  }
 }
 
 std::string LevelText(const data::IEntityData& entity) {
@@ -61,6 +64,13 @@ std::string BonusKey(BonusType type) {
   engine::ThrowOutOfRange("type", type);
 }
 
+void DescribeSkill(data::LocalizationText& label, const data::DataSpecialGhost& ghost) {
+  label.SetTextRefresh("text_special_desc",
+                       {{std::to_string(static_cast<int>(ghost.skill_cooltime))},
+                        {.text = BonusKey(IncomeOf(ghost.skill_bonus_type)), .isKey = true},
+                        {std::to_string(Percent(ghost.skill_multiplier))}});
+}
+
 float GaugeFill(const data::IEntityData& entity) {
   return entity.IsUpgradeInterval() ? 1 : entity.GetUpgradeProgress();
 }
@@ -68,7 +78,7 @@ float GaugeFill(const data::IEntityData& entity) {
 void ShowLevelUp(ColoredButton& button, const data::IEntityData& entity, CurrencyType currency) {
   const auto show = [&](ButtonColor color, const std::string& label) {
     button.SetActiveButtonColor(color);
-    button.SetText(IconText(currency) + " " + entity.CurrentPrice().FormattedValue(), label);
+    button.SetText(ValueText(IconOf(currency), entity.CurrentPrice().FormattedValue()), label);
   };
   if (!IsBuilt(entity)) {
     show(ButtonColor::Green, "text_button_create");

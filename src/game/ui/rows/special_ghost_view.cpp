@@ -6,10 +6,13 @@
 #include "data/localization/localization_text.h"
 #include "data/tables/data_achievement.h"
 #include "data/tables/data_special_ghost.h"
-#include "engine/core/errors.h"
+#include "engine/app.h"
 #include "engine/scene/node.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/widgets/image.h"
+#include "game/currency/purse.h"
 #include "game/progress/map/pop_up_map.h"
+#include "game/ui/amount_text.h"
 #include "game/ui/buttons/colored_button.h"
 #include "game/ui/popups/pop_up_ghost.h"
 #include "game/ui/rows/offer.h"
@@ -20,17 +23,6 @@ using namespace common;
 using data::DataSpecialGhost;
 
 namespace {
-
-constexpr float kLockedIconAlpha = 0.5f;
-
-BonusType IncomeOf(SkillType skill) {
-  switch (skill) {
-    case SkillType::SkillFishPerTouch: return BonusType::BonusFishPerTouch;
-    case SkillType::SkillFishPerSec: return BonusType::BonusFishPerSec;
-    case SkillType::SkillHeartPerBubble: return BonusType::BonusHeartPerBubble;
-  }
-  engine::ThrowOutOfRange("skill_bonus_type", skill);
-}
 
 void GoToMap() {
   EventManager::TriggerEvent(PopUpEventMessage{.Type = typeid(PopUpGhost), .IsOpen = false});
@@ -56,7 +48,7 @@ void SpecialGhostView::SetLock(bool isLock) {
     ShowLocked(*button);
     _isBadgeActive = false;
   } else {
-    DescribeSkill();
+    DescribeSkill(*descText, *_dataSpecialGhost);
     button->SetLock(false);
     SetState();
   }
@@ -68,7 +60,7 @@ void SpecialGhostView::SetState() {
   if (_dataSpecialGhost->Level() != DataSpecialGhost::kUnlocked) {
     button->SetDoneText("text_special_button_get");
   } else if (IsForSale()) {
-    button->SetText(IconText(CurrencyType::Bell) + _dataSpecialGhost->price,
+    button->SetText(AmountText(IconType::Bell, _dataSpecialGhost->price),
                     "text_special_button_buy");
   } else {
     button->SetText("text_button_claim");
@@ -98,14 +90,6 @@ void SpecialGhostView::DescribeCondition() {
   descText->SetTextRefresh("text_special_desc_theme", {{condition, true}});
 }
 
-void SpecialGhostView::DescribeSkill() {
-  const DataSpecialGhost& ghost = *_dataSpecialGhost;
-  descText->SetTextRefresh("text_special_desc",
-                           {{std::to_string(static_cast<int>(ghost.skill_cooltime)), false},
-                            {BonusKey(IncomeOf(ghost.skill_bonus_type)), true},
-                            {std::to_string(Percent(ghost.skill_multiplier)), false}});
-}
-
 bool SpecialGhostView::IsForSale() const {
   return _dataSpecialGhost->price_type == CurrencyType::Bell;
 }
@@ -120,11 +104,10 @@ bool SpecialGhostView::IsAvailable() const {
 void SpecialGhostView::Take() {
   if (!IsAvailable()) return;
   if (_dataSpecialGhost->price_type == CurrencyType::Theme) return GoToMap();
-  if (IsForSale()) {
-    EventManager::TriggerEvent(
-        CurrencySpendEventMessage{.Type = CurrencyType::Bell, .Amount = _price});
-  }
-  _dataSpecialGhost->Buy();
+  engine::SaveFile().Atomically([this] {
+    if (IsForSale()) Spend(CurrencyType::Bell, _price);
+    _dataSpecialGhost->Buy();
+  });
   SetState();
 }
 

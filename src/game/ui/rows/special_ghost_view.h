@@ -42,7 +42,6 @@ class SpecialGhostView : public engine::Component {
 
  private:
   void DescribeCondition();
-  void DescribeSkill();
   bool IsForSale() const;
   bool IsAvailable() const;
   void Take();

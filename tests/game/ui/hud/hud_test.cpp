@@ -94,6 +94,17 @@ TEST_F(HudTest, ToastsWaitForTheHudEvenIfItHidesAgain) {
   EXPECT_FALSE(Find<UIManager>().dimmed->IsLive());
 }
 
+TEST_F(HudTest, AWarningStaysAndIsCutByNothing) {
+  Find<UIManager>().ShowWarning("warning");
+  Toast("later");
+  EventManager::TriggerEvent(HideUIEventMessage{});
+  EventManager::TriggerEvent(ShowUIEventMessage{});
+  Seconds(6);
+  EXPECT_EQ(ToastText(), "warning");
+  EXPECT_EQ(Find<ToastMessage>().canvasGroup->alpha, 1);
+  EXPECT_TRUE(RunUntil([&] { return ToastText() == "later"; }));
+}
+
 TEST_F(HudTest, ABubblePaysOnTimeOrOnATapButNotWithoutItsCat) {
   const Template<HeartBubble> bubbles = scenes::HeartBubbleTemplate();
   Node& cat = Stage::Current().Scene().AddChild("Cat", {0, 1});

@@ -1,0 +1,12 @@
+#pragma once
+
+// The keys that start-up shares with the analytics and the debug tools.
+namespace common::save_key {
+
+inline constexpr char kQuitTime[] = "quitTime";
+// Only the debug tools write these three.
+inline constexpr char kFakeQuitTime[] = "quitTime2";
+inline constexpr char kHasFakeQuit[] = "hasQuit";
+inline constexpr char kDataClear[] = "dataClear";
+
+}  // namespace common::save_key

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/big_number/listed_int_expression.h"
+#include "common/enums.h"
+
+// The player's balances, as the rest of the game uses them.
+namespace game {
+
+bool CanAfford(common::CurrencyType currency, const common::Groups& price);
+// These two publish the message that changes the balance.
+void Earn(common::CurrencyType currency, common::Groups amount);
+void Spend(common::CurrencyType currency, common::Groups price);
+
+// The whole part of a Config value.
+common::Groups ConfiguredAmount(std::string_view key);
+
+}  // namespace game
