@@ -9,8 +9,8 @@
 namespace scenes::sorting {
 
 inline constexpr char kBackdrop[] = "Backdrop";
-inline constexpr char kDefault[] = "Default";
 inline constexpr const char* kGhost = game::kGhostSortingLayer;
+inline constexpr char kDefault[] = "Default";
 // Heart bubbles and floating texts.
 inline constexpr char kFieldHud[] = "FieldHud";
 inline constexpr char kDim[] = "Dim";
@@ -31,8 +31,8 @@ inline constexpr char kOverlay[] = "Overlay";
 inline constexpr char kDebug[] = "Debug";
 
 inline std::vector<std::string> BackToFront() {
-  return {kBackdrop, kDefault, kGhost,   kFieldHud, kDim,    kTop,     kFieldHand, kInterface,
-          kPopUp,    kShield,  kBlocker, kTutorial, kDialog, kOverlay, kDebug};
+  return {kBackdrop, kGhost,  kDefault, kFieldHud, kDim,    kTop,     kFieldHand, kInterface,
+          kPopUp,    kShield, kBlocker, kTutorial, kDialog, kOverlay, kDebug};
 }
 
 }  // namespace scenes::sorting

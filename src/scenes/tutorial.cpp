@@ -178,7 +178,7 @@ IntroChain& AddIntroChain(TutorialManager& director, TutorialGuide& guide,
   chain.worldBlock = &BuildWorldBlock(node);
 
   Node& site = node.AddChild("Revival", cast.tomb.WorldPosition());
-  site.Add<SortingGroup>(sorting::kGhost);
+  site.Add<SortingGroup>(sorting::kDefault);
   BuildBrokenTomb(chain, site);
   BuildFirstFish(chain, site);
   return chain;

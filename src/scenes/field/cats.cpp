@@ -65,7 +65,7 @@ GhostEntityVisual& BuildCatBody(Ghost& cat, const std::string& rig) {
   Node& node = cat.GetNode();
   node.tag = tag::kGhost;
   node.layer = kEntityLayer;
-  node.Add<Collider>(Vec2{1.15f, 1.3f}).priority = 1;
+  node.Add<Collider>(Vec2{1.15f, 1.3f}).priority = order::kCatTap;
   cat.sortingGroup = &node.Add<SortingGroup>(sorting::kGhost);
 
   Node& body = node.AddChild("Body");
@@ -109,7 +109,7 @@ GhostManager& BuildCats(Node& field, Node& fieldCanvas, Tomb& tomb, const Hud& h
   manager.popUpCom = dialogs.com;
   manager.ghostTemplate = BuildCatSpirit;
   manager.specialGhostTemplate =
-      SpecialCatTemplates(AddGroup(node, "Projectiles", sorting::kGhost, 1));
+      SpecialCatTemplates(AddGroup(node, "Projectiles", sorting::kDefault, order::kProjectiles));
   manager.ghostContainer = &node.AddChild("Spirits");
   manager.ghostCounterText = hud.ghostCounterText;
   return manager;

@@ -20,7 +20,7 @@ namespace {
 constexpr Vec2 kBallPosition{0, 3.4f};
 
 MirrorBall& BuildMirrorBall(Node& parent) {
-  Node& node = AddGroup(parent, "MirrorBall", sorting::kDefault, order::kFeverLights);
+  Node& node = AddGroup(parent, "MirrorBall", sorting::kBackdrop, order::kFeverLights);
   auto& ball = node.Add<MirrorBall>();
   for (const char* rig : {"fever_lights", "mirror_ball"}) {
     ball.anim.push_back(AddRig(node, rig, kBallPosition).GetNode().Get<Animator>());
@@ -28,8 +28,8 @@ MirrorBall& BuildMirrorBall(Node& parent) {
   AddRunningEffect(node, "fever_confetti", {0, 6.6f});
 
   // Close round the tomb and behind the decorations, so that its calm blue dulls nothing.
-  ball.backgorund =
-      &AddSprite(AddGroup(parent, "Halo", sorting::kBackdrop, 1), "World[light_cool]", {0, -1.7f});
+  ball.backgorund = &AddSprite(AddGroup(parent, "Halo", sorting::kBackdrop, order::kHalo),
+                               "World[light_cool]", {0, -1.7f});
   ball.backgorund->GetNode().scale = Vec2{3.4f};
   ball.backgorund->color = MirrorBall::kCalmColor;
   ball.feverColor = Color::Rgb(0xff9ad5);

@@ -1,9 +1,15 @@
 #pragma once
 
-// Back to front within the sorting layer "Default".
+// Cats fly behind the tomb, so that it can always be seen and tapped.
 namespace scenes::order {
 
-// An arrival lifts the fish's glow from 0 to 2, over the tomb.
-enum : int { kBehindTomb = -2, kFeverLights, kFishGlow, kTomb, kBeforeTomb = 3, kFish, kRat };
+// Back to front within the sorting layer "Backdrop".
+enum : int { kLand, kHalo, kBehindTomb, kFeverLights };
+
+// Back to front within "Default". An arrival lifts the fish's glow from 0 to 2, over the tomb.
+enum : int { kFishGlow, kTomb, kBeforeTomb = 3, kFish, kRat, kProjectiles, kDeliveryCat };
+
+// Which of two under one finger takes the tap.
+enum : int { kCatTap, kTombTap, kVisitorTap };
 
 }  // namespace scenes::order

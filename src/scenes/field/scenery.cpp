@@ -99,7 +99,7 @@ Entity& BuildDecoration(Node& parent, const Spot& spot) {
 
 void BuildBackdrop(Node& parent, int theme) {
   const Scenery scenery = SceneryOf(theme);
-  Node& backdrop = AddGroup(parent, "Backdrop", sorting::kBackdrop);
+  Node& backdrop = AddGroup(parent, "Backdrop", sorting::kBackdrop, order::kLand);
   AddRig(backdrop, "sky_" + scenery.name);
   AddClouds(backdrop.AddChild("Clouds"), scenery.cloudTint);
   AddRig(backdrop, "land_" + scenery.name);
@@ -124,7 +124,8 @@ DecoManager& BuildDecorations(Node& field, const Hud& hud, const UpgradePopUps& 
     Node& themeNode = *manager.themes.emplace_back(&node.AddChild(scenery.name));
     themeNode.SetActive(false);
     BuildBackdrop(themeNode, theme);
-    place(AddGroup(themeNode, "Behind", sorting::kDefault, order::kBehindTomb), scenery.behindTomb);
+    place(AddGroup(themeNode, "Behind", sorting::kBackdrop, order::kBehindTomb),
+          scenery.behindTomb);
     place(AddGroup(themeNode, "Before", sorting::kDefault, order::kBeforeTomb), scenery.beforeTomb);
   }
   return manager;

@@ -44,7 +44,7 @@ void BuildStone(Node& parent, TombManager& manager, CostumeManager& costumes) {
   Node& node = parent.AddChild("Tomb", kTombFoot);
   node.tag = tag::kTomb;
   node.layer = kEntityLayer;
-  node.Add<Collider>(Vec2{2.7f, 3}, kTombMiddle);
+  node.Add<Collider>(Vec2{2.7f, 3}, kTombMiddle).priority = order::kTombTap;
 
   Node& bobbing = node.AddChild("FishRest", kFishOverTomb).AddChild("Fish");
   auto& fish = AddRig(bobbing, "fish").GetNode().Add<FishEntityVisual>();

@@ -23,8 +23,6 @@ namespace {
 
 // Where the two wait out the tutorials.
 constexpr Vec2 kOffStage{-10, 0};
-// A visitor takes a tap before any cat spirit behind it.
-constexpr int kVisitorPriority = 2;
 
 }  // namespace
 
@@ -33,7 +31,7 @@ GraveRat& BuildGraveRat(Node& field) {
   node.position = kOffStage;
   node.tag = tag::kGraveRat;
   node.layer = kEntityLayer;
-  node.Add<Collider>(Vec2{1.7f, 1.5f}, Vec2{0, 0.1f}).priority = kVisitorPriority;
+  node.Add<Collider>(Vec2{1.7f, 1.5f}, Vec2{0, 0.1f}).priority = order::kVisitorTap;
 
   auto& rat = node.Add<GraveRat>();
   rat.startPos = {Vec2{-5.3f, -3.1f}, Vec2{5.3f, -2.8f}};
@@ -62,13 +60,14 @@ GhostDelivery& BuildDeliveryCat(Node& field, const Dialogs& dialogs) {
   GhostEntityVisual& visual = BuildCatBody(cat, "cat_delivery");
   // Bigger than the residents, so that it is noticed among them.
   cat.rotateTransform->scale = Vec2{0.92f};
-  cat.sortingGroup->order = 2;
+  cat.sortingGroup->sortingLayer = sorting::kDefault;
+  cat.sortingGroup->order = order::kDeliveryCat;
 
   // The parcel can be tapped too.
   Collider& collider = *node.Get<Collider>();
   collider.size = {1.8f, 2.6f};
   collider.offset = {0, -0.1f};
-  collider.priority = kVisitorPriority;
+  collider.priority = order::kVisitorTap;
 
   cat.popUpDelivery = dialogs.delivery;
   cat.trailRenderer = visual.trailRenderer;
