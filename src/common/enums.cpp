@@ -17,9 +17,10 @@ std::string_view Name(EntityType type) {
 
 std::string_view Name(ConditionType type) {
   static constexpr std::string_view kNames[] = {
-      "TouchTomb", "TouchHeart", "EnhanceTomb", "EnhanceDeco", "EnhanceGhost", "OnCombo", "OnSuper",
-      "ReceiveDelivery", "SpendFish", "SpendHeart", "SpendBell", "CollectCostumeSet", "CollectGhost",
-      "CollectDeco", "CollectSpecialGhost", "UseSkill", "RemoveGraveRat", "EarnFish", "EarnHeart", "EarnBell"};
+      "TouchTomb", "TouchHeart",        "EnhanceTomb",     "EnhanceDeco", "EnhanceGhost",
+      "OnCombo",   "OnSuper",           "ReceiveDelivery", "SpendFish",   "SpendHeart",
+      "SpendBell", "CollectCostumeSet", "CollectGhost",    "CollectDeco", "CollectSpecialGhost",
+      "UseSkill",  "RemoveGraveRat",    "EarnFish",        "EarnHeart",   "EarnBell"};
   return NameIn(kNames, type, 1);
 }
 

@@ -5,7 +5,16 @@
 // The values are stored in the design data and in saves: never renumber them.
 namespace common {
 
-enum class CurrencyType { Fish = 1, Heart, Bell, Achievement, Theme, SpecialGhost, Costume, Ticket };
+enum class CurrencyType {
+  Fish = 1,
+  Heart,
+  Bell,
+  Achievement,
+  Theme,
+  SpecialGhost,
+  Costume,
+  Ticket
+};
 
 enum class EntityType {
   None,

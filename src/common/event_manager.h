@@ -17,12 +17,14 @@ namespace common {
 // the publisher. A subscription ends with its listener at the latest.
 class EventManager : public engine::Component {
  public:
-  // Finds the scene's bus on first use and keeps it across scenes; null, with an error, if there is none.
+  // Finds the scene's bus on first use and keeps it across scenes; null, with an error, if there is
+  // none.
   static EventManager* Instance();
 
   // A handler is never added twice.
   template <std::derived_from<IEventMessage> T, class Listener>
-  static void StartListening(std::type_identity_t<Listener>* listener, void (Listener::*method)(const T&)) {
+  static void StartListening(std::type_identity_t<Listener>* listener,
+                             void (Listener::*method)(const T&)) {
     EventManager* bus = Instance();
     if (!bus) return;
     const auto deliver = [listener, method](const IEventMessage& message) {
@@ -32,7 +34,8 @@ class EventManager : public engine::Component {
   }
 
   template <std::derived_from<IEventMessage> T, class Listener>
-  static void StopListening(std::type_identity_t<Listener>* listener, void (Listener::*method)(const T&)) {
+  static void StopListening(std::type_identity_t<Listener>* listener,
+                            void (Listener::*method)(const T&)) {
     if (EventManager* bus = Cached()) bus->Drop(typeid(T), Matching(listener, method));
   }
 

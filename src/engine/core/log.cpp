@@ -12,7 +12,9 @@ Capture* innermost = nullptr;
 
 void Write(Level level, std::string_view line) {
   if (innermost) return innermost->_sink(level, line);
-  const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+  const char* prefix = level == Level::Error     ? "error: "
+                       : level == Level::Warning ? "warning: "
+                                                 : "";
   std::fprintf(level >= Level::Warning ? stderr : stdout, "%s%.*s\n", prefix,
                static_cast<int>(line.size()), line.data());
 }

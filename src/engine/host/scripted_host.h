@@ -31,7 +31,9 @@ class ScriptedHost : public Host {
     _wallSeconds += frameSeconds;
     return frameSeconds;
   }
-  std::vector<HostEvent> PollEvents(bool /*isPaused*/) override { return std::exchange(_events, {}); }
+  std::vector<HostEvent> PollEvents(bool /*isPaused*/) override {
+    return std::exchange(_events, {});
+  }
   Surface* GetSurface() override { return surface; }
 
  private:

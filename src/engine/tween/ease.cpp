@@ -15,7 +15,9 @@ float InBack(float t) {
 // A fall and three ever lower parabolas.
 float OutBounce(float t) {
   const float x = t * 2.75f;
-  const auto arc = [x](float middle, float depth) { return (x - middle) * (x - middle) + 1 - depth; };
+  const auto arc = [x](float middle, float depth) {
+    return (x - middle) * (x - middle) + 1 - depth;
+  };
   if (x < 1) return x * x;
   if (x < 2) return arc(1.5f, 1 / 4.0f);
   if (x < 2.5f) return arc(2.25f, 1 / 16.0f);
@@ -43,10 +45,10 @@ float Eased(Ease ease, float t) {
 
 std::optional<Ease> ParseEase(std::string_view name) {
   static constexpr std::pair<std::string_view, Ease> kNames[] = {
-      {"linear", Ease::Linear},       {"inQuad", Ease::InQuad},
-      {"outQuad", Ease::OutQuad},     {"outCubic", Ease::OutCubic},
-      {"inOutSine", Ease::InOutSine}, {"inBack", Ease::InBack},
-      {"outBack", Ease::OutBack},     {"outBounce", Ease::OutBounce},
+      {"linear", Ease::Linear},        {"inQuad", Ease::InQuad},
+      {"outQuad", Ease::OutQuad},      {"outCubic", Ease::OutCubic},
+      {"inOutSine", Ease::InOutSine},  {"inBack", Ease::InBack},
+      {"outBack", Ease::OutBack},      {"outBounce", Ease::OutBounce},
       {"outElastic", Ease::OutElastic}};
   for (const auto& [known, ease] : kNames) {
     if (known == name) return ease;

@@ -5,7 +5,17 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, OutCubic, InOutSine, InBack, OutBack, OutBounce, OutElastic };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  OutCubic,
+  InOutSine,
+  InBack,
+  OutBack,
+  OutBounce,
+  OutElastic
+};
 
 // Maps 0..1 to a curve from 0 to 1, which may overshoot on the way.
 float Eased(Ease ease, float t);
