@@ -34,6 +34,10 @@ bool Image::IsFilled(Rect rect) const {
   return true;
 }
 
+bool Image::IsOpaque() const {
+  return std::all_of(_texels.begin(), _texels.end(), [](Texel texel) { return texel.a == 255; });
+}
+
 Image Image::Crop(Rect rect) const {
   Image part(rect.width, rect.height);
   for (int y = 0; y < rect.height; ++y) {

@@ -31,6 +31,8 @@ class Image {
   std::optional<Rect> InkBounds() const;
   // Whether every texel of the rectangle is visible.
   bool IsFilled(Rect rect) const;
+  bool IsOpaque() const;
+
   Image Crop(Rect rect) const;
 
   // Lends the ink's colour to the transparent texels beside it, or filtering would mix in black.

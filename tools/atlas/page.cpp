@@ -70,6 +70,7 @@ nlohmann::json Describe(const Sprite& sprite, Rect place) {
       {"pivot", Pixels({pivot.x - frame.x, pivot.y - frame.y})},
   };
   if (source.slice) entry["slice"] = *source.slice;
+  if (image.IsOpaque()) entry["opaque"] = true;
   if (const std::optional<Hull> hull = FindHull(sprite)) {
     for (const Point point : *hull) {
       entry["hull"].push_back(Pixels({point.x - frame.x, point.y - frame.y}));

@@ -29,6 +29,7 @@ Sprite ReadSprite(const std::string& address, const nlohmann::json& entry) {
       .pivot = {pivotX, height - pivotY},
       .ink = {{inkLeft, height - inkTop - inkHeight}, {inkLeft + inkWidth, height - inkTop}},
       .texels = {{column, row + rows}, {column + columns, row}},
+      .isOpaque = entry.contains("opaque"),
   };
   if (entry.contains("slice")) {
     const auto [left, top, right, bottom] = entry.at("slice").get<Quartet>();

@@ -28,6 +28,8 @@ struct Sprite {
   std::optional<Borders> borders = {};
   // The ink without its blank corners: a convex octagon. Only large sprites have one.
   std::optional<std::array<Vec2, 8>> hull = {};
+  // Nothing shows through anywhere in its ink.
+  bool isOpaque = false;
 
   Vec2 TexelAt(Vec2 point) const {
     return texels.min + texels.Size() * (point - ink.min) / ink.Size();

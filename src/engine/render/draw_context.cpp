@@ -8,9 +8,10 @@ namespace engine {
 void DrawContext::DrawSprite(const Sprite& sprite, const Affine& spriteToWorld, Color color) {
   const Affine toPicture = worldToPicture * spriteToWorld;
   if (!sprite.hull) {
+    const bool isOpaque = sprite.isOpaque && Faded(color).a >= 1;
     return painter.AddRect(toPicture,
                            {sprite.ink.min - sprite.pivot, sprite.ink.max - sprite.pivot},
-                           sprite.texels, Faded(color));
+                           sprite.texels, Faded(color), isOpaque ? Blend::Replace : Blend::Alpha);
   }
   const auto corner = [&](int i) {
     const Vec2 point = (*sprite.hull)[i];

@@ -29,11 +29,11 @@ void Painter::SetClip(const Rect& clip) {
   _clip = {glm::floor(inside.min + 0.5f), glm::floor(inside.max + 0.5f)};
 }
 
-void Painter::AddQuad(const std::array<Corner, 4>& corners) {
+void Painter::AddQuad(const std::array<Corner, 4>& corners, Blend blend) {
   if (!CanBeSeen(corners)) return;
   if (_batches.empty() || _batches.back().clip.min != _clip.min ||
-      _batches.back().clip.max != _clip.max) {
-    _batches.push_back({_clip, 0});
+      _batches.back().clip.max != _clip.max || _batches.back().blend != blend) {
+    _batches.push_back({_clip, blend, 0});
   }
   ++_batches.back().quads;
   ++_quads;
@@ -44,11 +44,12 @@ void Painter::AddQuad(const std::array<Corner, 4>& corners) {
   }
 }
 
-void Painter::AddRect(const Affine& toPicture, const Rect& area, const Rect& texels, Color color) {
+void Painter::AddRect(const Affine& toPicture, const Rect& area, const Rect& texels, Color color,
+                      Blend blend) {
   const std::array<Vec2, 4> at = Corners(area);
   const std::array<Vec2, 4> from = Corners(texels);
   const auto corner = [&](int i) { return Corner{toPicture * at[i], from[i], color}; };
-  AddQuad({corner(0), corner(1), corner(2), corner(3)});
+  AddQuad({corner(0), corner(1), corner(2), corner(3)}, blend);
 }
 
 void Painter::Flush() {
@@ -87,6 +88,8 @@ void Painter::Submit(const Batch& batch, const Vertex* vertices) {
   const glm::ivec2 size = batch.clip.Size();
   const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
   SDL_RenderSetClipRect(&_renderer, &clip);
+  SDL_SetTextureBlendMode(_page.Texture(),
+                          batch.blend == Blend::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_RenderGeometryRaw(&_renderer, _page.Texture(), &vertices->position.x, sizeof(Vertex),
                         reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex),
                         &vertices->uv.x, sizeof(Vertex), batch.quads * kCorners, _indices.data(),

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// Without a GPU, a sky that simply replaces what is under it costs far less than a blended one.
+enum class Blend { Alpha, Replace };
+
 struct Corner {
   Vec2 position;
   Vec2 texel;
@@ -16,7 +19,7 @@ struct Corner {
 };
 
 // Gathers a frame's quads, in pixels from the bottom left of the picture, and submits them in one
-// draw call for each run that shares a clip. What cannot be seen is dropped.
+// draw call for each run that shares a clip and a blend. What cannot be seen is dropped.
 class Painter {
  public:
   Painter(SDL_Renderer& renderer, const std::filesystem::path& atlasFile)
@@ -24,8 +27,9 @@ class Painter {
 
   void Begin(Vec2 pictureSize);
   void SetClip(const Rect& clip);
-  void AddQuad(const std::array<Corner, 4>& corners);
-  void AddRect(const Affine& toPicture, const Rect& area, const Rect& texels, Color color);
+  void AddQuad(const std::array<Corner, 4>& corners, Blend blend = Blend::Alpha);
+  void AddRect(const Affine& toPicture, const Rect& area, const Rect& texels, Color color,
+               Blend blend = Blend::Alpha);
   void Flush();
 
   // To be added before the next is asked for, which may take its place in the cache.
@@ -45,6 +49,7 @@ class Painter {
 
   struct Batch {
     Rect clip;
+    Blend blend;
     int quads;
   };
 

@@ -49,7 +49,6 @@ void TexturePage::CreateTexture(SDL_Renderer& renderer) {
   _texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                    kWidth, _stripTop + kStripRows));
   if (!_texture) throw FatalError(fmt::format("The pictures cannot be loaded: {}", SDL_GetError()));
-  SDL_SetTextureBlendMode(Texture(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(Texture(), SDL_ScaleModeLinear);
 }
 
