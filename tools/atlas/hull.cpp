@@ -5,7 +5,7 @@
 namespace atlas {
 namespace {
 
-constexpr double kLeastSavedPixels = 1500;
+constexpr double kLeastSavedPixels = 3000;
 // Filtering spreads the ink by this many texels.
 constexpr int kSpread = 1;
 

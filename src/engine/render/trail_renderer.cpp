@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-// Points closer than this would make the ribbon's direction jitter.
-constexpr float kLeastStep = 0.03f;
+// Closer points would only add slivers, which cost a software renderer as much as whole sprites.
+constexpr float kLeastStep = 0.15f;
 
 }  // namespace
 

@@ -30,7 +30,7 @@ MirrorBall& BuildMirrorBall(Node& parent) {
   // Close round the tomb and behind the decorations, so that its calm blue dulls nothing.
   ball.backgorund = &AddSprite(AddGroup(parent, "Halo", sorting::kBackdrop, order::kHalo),
                                "World[light_cool]", {0, -1.7f});
-  ball.backgorund->GetNode().scale = Vec2{3.4f};
+  ball.backgorund->GetNode().scale = Vec2{3};
   ball.backgorund->color = MirrorBall::kCalmColor;
   ball.feverColor = Color::Rgb(0xff9ad5);
   return ball;
