@@ -33,9 +33,8 @@ void DataManager::Initialize() {
   LocalizationText::RefreshAll();
 }
 
-void DataManager::LevelUpFX() const {
-  levelUpFx.Spawn(engine::Stage::Current().Scene(), levelUpFxPos->WorldPosition());
-}
+// Under the interface's effects, since the field's camera would draw it beneath the HUD.
+void DataManager::LevelUpFX() const { levelUpFx.Spawn(GetNode(), levelUpFxPos->WorldPosition()); }
 
 int DataManager::GetLevel(std::string_view id) const {
   return engine::SaveFile().GetInt(id, id == kFirstItem ? 1 : -1, -1, INT_MAX - 1);

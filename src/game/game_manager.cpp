@@ -33,8 +33,11 @@ namespace {
 
 constexpr double kSecondsBetweenPauseSummaries = 600;
 constexpr int kFramesPerSecond = 60;
+// A game that is killed or crashes saves no quit time, so the saved one follows play: at most this
+// much play is ever paid again as an absence.
+constexpr double kSecondsBetweenQuitTimes = 30;
 // The analytics report the saved quit time as they come up.
-constexpr float kSecondsToKeepQuitTime = 0.5f;
+constexpr double kSecondsToKeepQuitTime = 0.5;
 
 struct FishVisibility {
   bool isVisible = true;
@@ -42,10 +45,15 @@ struct FishVisibility {
 
 WallTime SavedTime(const char* key) { return SaveFile().GetTime(key, WallNow()); }
 
+// A faked quit time then stands as the real one, so that an offer of it survives as any other.
 WallTime TakeQuitTime() {
   if (!SaveFile().GetBool(save_key::kHasFakeQuit, false)) return SavedTime(save_key::kQuitTime);
-  SaveFile().Delete(save_key::kHasFakeQuit);
-  return SavedTime(save_key::kFakeQuitTime);
+  const WallTime fake = SavedTime(save_key::kFakeQuitTime);
+  SaveFile().Atomically([fake] {
+    SaveFile().Delete(save_key::kHasFakeQuit);
+    SaveFile().Set(save_key::kQuitTime, fake);
+  });
+  return fake;
 }
 
 }  // namespace
@@ -100,7 +108,7 @@ void GameManager::QuitLogging() const {
 void GameManager::OnCreate() {
   // Each step needs the ones before it, so a half-started game must not play on.
   try {
-    if (SaveFile().GetBool(save_key::kDataClear, false)) SaveFile().DeleteAll();
+    ClearSaveIfAsked();
     DataManager::Instance()->Initialize();
     LoadProgress();
     uiManager->Initialize();
@@ -108,6 +116,14 @@ void GameManager::OnCreate() {
   } catch (const std::exception& error) {
     throw FatalError(error.what());
   }
+}
+
+// Before anything loads, since a running game would write its state straight back.
+void GameManager::ClearSaveIfAsked() const {
+  if (!SaveFile().GetBool(save_key::kDataClear, false)) return;
+  const bool isPresetWanted = SaveFile().GetBool(save_key::kPresetAfterClear, false);
+  SaveFile().DeleteAll();
+  if (isPresetWanted && presetAfterClear) presetAfterClear();
 }
 
 void GameManager::LoadProgress() {
@@ -138,21 +154,25 @@ void GameManager::OnStart() {
   const WallTime quitTime = TakeQuitTime();
   if (tutorial.IntroTutorialsClear(TutorialType::Booster))
     entityManager->GetOfflineReward(quitTime);
-  if (SaveFile().Has(save_key::kQuitTime)) StrikeOffAbsence();
+  _nextQuitTimeSave = Time::Now() + kSecondsToKeepQuitTime;
 
   Host& host = App::Current().GetHost();
   host.KeepScreenAwake();
   host.SetTargetFrameRate(kFramesPerSecond);
 }
 
-// A game that is killed saves no quit time, and its next start would pay the same absence again.
-Task GameManager::StrikeOffAbsence() {
-  co_await Delay(kSecondsToKeepQuitTime);
-  co_await WaitUntil([this] { return !_pause && !entityManager->popUpOffline->IsOpen(); });
+bool GameManager::HasOpenOffer() const { return entityManager->popUpOffline->HasOffer(); }
+
+// An offer that is open keeps the start of its absence, so that nothing of it is lost if the game
+// ends before it is taken; it is saved anew as soon as the offer is taken.
+void GameManager::KeepAbsenceStartCurrent() {
+  if (_pause || HasOpenOffer() || Time::Now() < _nextQuitTimeSave) return;
   SaveFile().Set(save_key::kQuitTime, WallNow());
+  _nextQuitTimeSave = Time::Now() + kSecondsBetweenQuitTimes;
 }
 
 void GameManager::Update() {
+  KeepAbsenceStartCurrent();
   if (_hasWarnedOfFailedSave || !SaveFile().HasFailedWrites()) return;
   _hasWarnedOfFailedSave = true;
   uiManager->ShowWarning(Localization::ToText("text_save_failed"));
@@ -165,19 +185,21 @@ void GameManager::OnPause(bool isPaused) {
       QuitLogging();
     }
     log::Info("일시정지 시작 : {0}", FormatLocalTime(WallNow()));
-    SaveFile().Set(save_key::kQuitTime, WallNow());
+    _pausedAt = WallNow();
+    if (!HasOpenOffer()) SaveFile().Set(save_key::kQuitTime, _pausedAt);
   } else if (_pause) {
     log::Info("일시정지 해제 : {0}", FormatLocalTime(WallNow()));
+    // With an offer still open this is the absence before it as well, and it replaces that offer.
     entityManager->GetOfflineReward(SavedTime(save_key::kQuitTime));
-    StrikeOffAbsence();
+    _nextQuitTimeSave = 0;
   }
   _pause = isPaused;
 }
 
+// The summary goes out through the analytics' own quit hook, once.
 void GameManager::OnQuit() {
-  QuitLogging();
-  // The absence of a game that is closed while minimised began when it was minimised.
-  if (!_pause) SaveFile().Set(save_key::kQuitTime, WallNow());
+  // An offer still open is credited at quit; what remains is the time since the game was minimised.
+  SaveFile().Set(save_key::kQuitTime, _pause ? _pausedAt : WallNow());
 }
 
 }  // namespace game

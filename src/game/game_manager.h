@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "common/big_number/listed_int.h"
 #include "common/enums.h"
 #include "common/save_keys.h"
 #include "common/singleton.h"
 #include "engine/async/task.h"
+#include "engine/core/time.h"
 
 namespace game {
 
@@ -23,6 +26,8 @@ class GameManager : public common::Singleton<GameManager> {
   TaskManager* taskManager = nullptr;
   engine::Node* particleContainer = nullptr;
   PopUpSetting* popUpSetting = nullptr;
+  // Writes what a cleared save begins with, when a cheat asked for it.
+  std::function<void()> presetAfterClear;
 
   // While false, the tomb pays its fish without showing them.
   static bool& IsVisible();
@@ -48,12 +53,17 @@ class GameManager : public common::Singleton<GameManager> {
   // Unlike other singletons it stays reachable, because others need it while they quit.
   void OnQuit() override;
 
+  void ClearSaveIfAsked() const;
   void LoadProgress();
   void Initialize();
-  engine::Task StrikeOffAbsence();
+  bool HasOpenOffer() const;
+  void KeepAbsenceStartCurrent();
 
   bool _pause = false;
   double _pauseLoggingTimer = 0;
+  // In game time: when "quitTime" is next moved up to now.
+  double _nextQuitTimeSave = 0;
+  engine::WallTime _pausedAt;
   bool _hasWarnedOfFailedSave = false;
 };
 

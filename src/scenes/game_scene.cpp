@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "game/debug/cheats.h"
 #include "game/field/deco/deco_manager.h"
 #include "game/field/entity_manager.h"
 #include "game/field/ghost/ghost_manager.h"
@@ -110,6 +111,7 @@ class Builder {
     game.taskManager = _tasks;
     game.particleContainer = &effects;
     game.popUpSetting = _dialogs.setting;
+    if constexpr (MEWSOLEUM_DEBUG_TOOLS) game.presetAfterClear = &Cheats::SaveLevelPreset;
   }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "support/field_test.h"
+#include "support/files.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,20 @@ TEST_F(GameManagerTest, APauseSendsTheSummaryAtMostEveryTenMinutes) {
   Leave(1s);
   EXPECT_THAT(playTimes, testing::ElementsAre(testing::_, "GamePlayTime//Playtime/00h 10m 02s"));
   onLog = nullptr;
+}
+
+TEST_F(GameManagerTest, AQuitSendsOneSummary) {
+  StartWith();
+  Seconds(2);
+  Quit();
+  const std::string events = test::ReadFile(host.device.dataFolder / "analytics.jsonl");
+  for (const char* event : {"GamePlayTime", "CurrencyBell", "LevelAllDeco"}) {
+    std::size_t count = 0;
+    for (std::size_t at = events.find(event); at != std::string::npos;
+         at = events.find(event, at + 1))
+      ++count;
+    EXPECT_EQ(count, 1) << event;
+  }
 }
 
 TEST_F(GameManagerTest, AnUnknownSavedThemeReadsAsTheFirst) {

@@ -125,10 +125,19 @@ bool CanSubValue(const Groups& a, const Groups& b) {
 bool CanSubValue(const Groups& a, int b) { return b <= 0 || CanSubValue(a, FromInt(b)); }
 
 float DivValue(const Groups& a, const Groups& b) {
-  if (a.size() > b.size() || IsEmpty(b)) return 1;
-  if (a.empty() || b.size() > a.size() + 1) return 0;
-  const int divisor = a.size() == b.size() ? b.back() : b.back() * kBase + b[b.size() - 2];
-  return static_cast<float>(a.back()) / static_cast<float>(divisor);
+  if (IsEmpty(b)) return 1;
+  if (a.empty()) return 0;
+  // The top two groups of each carry at least three significant digits, so the ratio is off by
+  // under 0.2 %: a gauge never shows full short of its target.
+  const auto lead = [](const Groups& n) {
+    const double top = n.back();
+    return n.size() == 1 ? top : top * kBase + n[n.size() - 2];
+  };
+  const auto scale = [](const Groups& n) {
+    return std::max<int>(static_cast<int>(n.size()) - 2, 0);
+  };
+  const double ratio = lead(a) / lead(b) * std::pow(double{kBase}, scale(a) - scale(b));
+  return static_cast<float>(std::min<double>(ratio, std::numeric_limits<float>::max()));
 }
 
 Groups Div10Value(const Groups& a) {

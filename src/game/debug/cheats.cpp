@@ -69,6 +69,13 @@ void Cheats::SaveIntroAsFinished() {
   SaveFile().Set(TutorialProgress::kIntroKey, finished);
 }
 
+void Cheats::ClearSaveAtNextStart(bool thenLevelPreset) {
+  SaveFile().Atomically([&] {
+    SaveFile().Set(save_key::kDataClear, true);
+    SaveFile().Set(save_key::kPresetAfterClear, thenLevelPreset);
+  });
+}
+
 void Cheats::SaveLevelPreset() {
   SaveFile().Atomically([] {
     SaveFile().Set(PopUpMap::kStateKey, PopUpMap::kVisited);

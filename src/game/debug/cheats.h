@@ -33,12 +33,16 @@ class Cheats {
   static void SetKorean();
   static void SetEnglish();
 
+  // Leaves the first theme one level-up short of cleared.
+  static void SaveLevelPreset();
+
  protected:
   // Throws std::invalid_argument, and earns nothing, unless `amount` is a big-number text.
   static void Earn(common::CurrencyType type, std::string_view amount);
   static void SaveIntroAsFinished();
-  // Leaves the first theme one level-up short of cleared.
-  static void SaveLevelPreset();
+  // The next start deletes the save before anything loads, since the running game would write its
+  // state straight back; then, if asked, it writes the level preset.
+  static void ClearSaveAtNextStart(bool thenLevelPreset);
 };
 
 }  // namespace game

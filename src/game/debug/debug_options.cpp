@@ -41,16 +41,13 @@ void DebugOptions::GetBell() { Earn(CurrencyType::Bell, "1a"); }
 
 void DebugOptions::GetTicket() { Earn(CurrencyType::Ticket, "1"); }
 
-void DebugOptions::ResetData() { SaveFile().Set(save_key::kDataClear, true); }
+void DebugOptions::ResetData() { ClearSaveAtNextStart(false); }
 
 void DebugOptions::SetLastLogin3h() {
   SaveFile().Set(save_key::kFakeQuitTime, WallNow() - std::chrono::hours(3));
   SaveFile().Set(save_key::kHasFakeQuit, true);
 }
 
-void DebugOptions::SetThemeClear() {
-  SaveFile().DeleteAll();
-  SaveLevelPreset();
-}
+void DebugOptions::SetThemeClear() { ClearSaveAtNextStart(true); }
 
 }  // namespace game

@@ -78,10 +78,12 @@ void Macro::GetTicket() const { Earn(CurrencyType::Ticket, ticketAmount); }
 
 void Macro::UnlockCostumeAll() { data::DataCostume::UnlockAll(); }
 
-void Macro::ClearData() { SaveFile().DeleteAll(); }
+void Macro::ClearData() { ClearSaveAtNextStart(false); }
 
+// Through the same keys as the three-hour cheat, since the running game keeps "quitTime" current.
 void Macro::SetLastLogin() const {
-  SaveFile().Set(save_key::kQuitTime, WallNow() - std::chrono::minutes(minute));
+  SaveFile().Set(save_key::kFakeQuitTime, WallNow() - std::chrono::minutes(minute));
+  SaveFile().Set(save_key::kHasFakeQuit, true);
 }
 
 void Macro::SetFishInvisible() { GameManager::IsVisible() = !GameManager::IsVisible(); }

@@ -215,7 +215,8 @@ void EntityManager::OnBonusChange(const BonusChangeEventMessage& message) {
 
 void EntityManager::OnCurrencyEarnForSkill(const CurrencyEarnForSkillEventMessage& message) {
   const auto pay = [&](IconType icon, Groups unit) {
-    PayIncome(icon, ListedIntExpression::MulValue(unit, message.Weight), message.TargetPosition);
+    PayIncome(icon, ListedIntExpression::MulValue(unit, message.Weight), message.TargetPosition,
+              HudTextOrder::AfterCredit);
   };
   const bool isSuper = ComboFeverManager::IsSuperFever();
   switch (message.SkillType) {

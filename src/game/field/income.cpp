@@ -36,13 +36,15 @@ void Income::SetBonus(float weight) {
   _super.SetWeight(weight);
 }
 
-void PayIncome(IconType icon, const Groups& amount, Vec2 position) {
+void PayIncome(IconType icon, const Groups& amount, Vec2 position, HudTextOrder order) {
+  const CurrencyType currency = icon == IconType::Heart ? CurrencyType::Heart : CurrencyType::Fish;
+  if (order == HudTextOrder::AfterCredit) Earn(currency, amount);
   EventManager::TriggerEvent(
       HudTextEventMessage{.IconType = icon,
                           .Text = ListedIntExpression::ListToString(amount),
                           .Color = icon == IconType::GoldenFish ? kGold : kWhite,
                           .Position = position});
-  Earn(icon == IconType::Heart ? CurrencyType::Heart : CurrencyType::Fish, amount);
+  if (order == HudTextOrder::BeforeCredit) Earn(currency, amount);
 }
 
 }  // namespace game

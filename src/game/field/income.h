@@ -27,7 +27,12 @@ class Income {
   float _superFactor;
 };
 
+// Whether the floating text goes out before the credit, as for most income, or after it, as for a
+// skill's hit.
+enum class HudTextOrder { BeforeCredit, AfterCredit };
+
 // Credits fish or hearts, as the icon says, with a floating text where they were earned.
-void PayIncome(common::IconType icon, const common::Groups& amount, engine::Vec2 position);
+void PayIncome(common::IconType icon, const common::Groups& amount, engine::Vec2 position,
+               HudTextOrder order = HudTextOrder::BeforeCredit);
 
 }  // namespace game

@@ -59,10 +59,38 @@ TEST(ListedIntExpression, Divides) {
   EXPECT_EQ(Div10Value({5}), Groups{0});
   EXPECT_EQ(Div10Value({500, 12}), (Groups{250, 1}));
   EXPECT_EQ(Div10Value({0, 0, 5}), (Groups{0, 500}));
-  EXPECT_FLOAT_EQ(DivValue({500}, {0, 2}), 0.25f);
-  EXPECT_FLOAT_EQ(DivValue({999, 1}, {0, 4}), 0.25f);
-  EXPECT_FLOAT_EQ(DivValue({1, 1, 1}, {5}), 1);
-  EXPECT_FLOAT_EQ(DivValue({999}, {0, 0, 1}), 0);
+}
+
+// A gauge must not look full before its target, nor empty when it is nearly there.
+TEST(ListedIntExpression, RatiosHoldForAnyTwoAmounts) {
+  const auto exact = [](const Groups& n) {
+    double value = 0;
+    for (auto group = n.rbegin(); group != n.rend(); ++group) value = value * 1000 + *group;
+    return value;
+  };
+  const struct {
+    Groups a, b;
+  } cases[] = {
+      {{500}, {0, 2}},
+      {{200, 1}, {500, 1}},
+      {{999, 1}, {0, 2}},
+      {{999, 1}, {0, 4}},
+      {{999}, {0, 0, 1}},
+      {{1}, {0, 0, 1}},
+      {{0}, {7}},
+      {{999, 999, 1}, {0, 0, 2}},
+      {{1, 0, 0, 500}, {2, 0, 0, 500}},
+      {{456, 123, 999}, {0, 0, 0, 1}},
+      {{0, 0, 0, 1}, {1, 0, 0, 0, 1}},
+      {{7}, {7}},
+  };
+  for (const auto& [a, b] : cases) {
+    SCOPED_TRACE(ListToString(a) + " of " + ListToString(b));
+    EXPECT_NEAR(DivValue(a, b), exact(a) / exact(b), 0.01);
+  }
+  EXPECT_LT(DivValue({999, 1}, {0, 2}), 1) << "1,999 of 2,000 is not yet full";
+  EXPECT_NEAR(DivValue({1, 1, 1}, {5}), 1001001 / 5.0, 1) << "callers clamp what is over";
+  EXPECT_EQ(DivValue({5}, {0}), 1);
 }
 
 TEST(ListedIntExpression, FormatsWithoutRounding) {

@@ -1,8 +1,10 @@
 #include "data/localization/localization.h"
+#include "data/localization/localization_text.h"
 #include "data/tables/data_costume.h"
 #include "data/tables/data_deco.h"
 #include "data/tables/data_ghost.h"
 #include "data/tables/data_theme.h"
+#include "data/tables/data_tomb.h"
 #include "game/debug/debug_test.h"
 #include "game/field/visitors/ghost_delivery.h"
 #include "game/field/visitors/grave_rat.h"
@@ -58,10 +60,11 @@ class CheatsTest : public test::DebugTest {
     }
   }
 
-  static bool HasFish(const std::string& amount) {
-    return ListedIntExpression::CanSubValue(Balance(CurrencyType::Fish),
+  static bool HasAtLeast(CurrencyType type, const std::string& amount) {
+    return ListedIntExpression::CanSubValue(Balance(type),
                                             ListedIntExpression::StringToList(amount));
   }
+  static bool HasFish(const std::string& amount) { return HasAtLeast(CurrencyType::Fish, amount); }
 };
 
 TEST_F(CheatsTest, OptionsActOnTheRunningGame) {
@@ -85,17 +88,24 @@ TEST_F(CheatsTest, MacroActsOnTheRunningGame) {
   }
 }
 
-// Tickets, because a quit credits the other three currencies and so saves them again.
+// Through a quit, which saves the balances, counters and levels that the running game holds.
 TEST_F(CheatsTest, DeletedProgressStaysDeletedThroughAQuit) {
   for (const auto& [page, name] :
        {std::pair{kOptions, "ResetData"}, {kOptions, "SetThemeClear"}, {kMacro, "ClearData"}}) {
     SCOPED_TRACE(name);
-    StartWith({{"deco_11", 7}});
-    Give(CurrencyType::Ticket, "5a");
+    StartWith({{"deco_11", 7}, {"tomb", 40}});
+    for (const CurrencyType type :
+         {CurrencyType::Fish, CurrencyType::Heart, CurrencyType::Bell, CurrencyType::Ticket})
+      Give(type, "5a");
+    Seconds(2);
     Choose(page, name);
+    Seconds(2);
     Restart();
-    EXPECT_EQ(Balance(CurrencyType::Ticket), Groups{0});
+    for (const CurrencyType type :
+         {CurrencyType::Fish, CurrencyType::Heart, CurrencyType::Bell, CurrencyType::Ticket})
+      EXPECT_FALSE(HasAtLeast(type, "5a")) << static_cast<int>(type);
     EXPECT_LE(DataDeco::Get("deco_11")->Level(), 0);
+    EXPECT_EQ(DataTomb::Get()->Level(), 1);
     EXPECT_FALSE(SaveFile().Has(save_key::kDataClear));
     Quit();
   }
@@ -123,8 +133,13 @@ TEST_F(CheatsTest, FakedAbsencesAreOfferedAtTheNextStart) {
   Restart();
   EXPECT_FALSE(RunUntil([&] { return Find<PopUpOffline>().IsOpen(); }, 2));
 
+  Seconds(2);
   Choose(kMacro, "SetLastLogin");
-  EXPECT_EQ(SaveFile().GetTime(save_key::kQuitTime, {}), WallNow() - 100min);
+  Seconds(60);
+  Restart();
+  ASSERT_TRUE(RunUntil([&] { return Find<PopUpOffline>().IsOpen(); }));
+  EXPECT_THAT(Find<PopUpOffline>().dateAmountText->GetText().GetText(), testing::HasSubstr("01"))
+      << "an absence of 100 minutes";
 }
 
 TEST_F(CheatsTest, SetThemeClearLeavesTheFirstThemeOneLevelUpShort) {

@@ -1,5 +1,7 @@
 #include "game/field/offline_income.h"
 
+#include <cstdio>
+
 #include "game/ui/buttons/default_button.h"
 #include "game/ui/popups/pop_up_offline.h"
 #include "support/field_test.h"
@@ -96,6 +98,67 @@ TEST_F(OfflineTest, AKillNeitherLosesAnOpenOfferNorRepeatsATakenOne) {
   Kill();
   Start();
   EXPECT_FALSE(Find<PopUpOffline>().IsOpen());
+}
+
+// What the start or a resume counts as the absence, from its log line.
+class CountedAbsence {
+ public:
+  explicit CountedAbsence(std::function<void(std::string_view)>& onLog) {
+    onLog = [this](std::string_view line) {
+      int h = 0;
+      int m = 0;
+      int s = 0;
+      const std::string text(line);
+      if (std::sscanf(text.c_str(), "마지막 접속 후 지난 시간 : %d시간 %d분 %d초", &h, &m, &s) == 3)
+        seconds.push_back(h * 3600 + m * 60 + s);
+    };
+  }
+  std::vector<int> seconds;
+};
+
+TEST_F(OfflineTest, AKillAfterMinutesOfPlayPaysAtMostAMinuteOfItAgain) {
+  StartWith({{"deco_1", 3}});
+  const CountedAbsence absence(onLog);
+  Seconds(60);
+  Leave(1min);
+  Seconds(180);
+  Kill();
+  Start();
+  EXPECT_THAT(absence.seconds, testing::ElementsAre(60, testing::Le(60)));
+  onLog = nullptr;
+}
+
+TEST_F(OfflineTest, AnOfferLeftOpenWhileMinimisedIsOfferedWholeOnceMore) {
+  StartWith({{"deco_1", 3}});
+  Quit();
+  host.Skip(2h);
+  Start();
+  const CountedAbsence absence(onLog);
+  auto& offer = Find<PopUpOffline>();
+  ASSERT_TRUE(offer.IsOpen());
+  const double before = ToNumber(Balance(CurrencyType::Fish));
+
+  Leave(10min);
+  ASSERT_TRUE(Find<PopUpOffline>().IsOpen());
+  const double gainedOnResume = ToNumber(Balance(CurrencyType::Fish)) - before;
+  host.Send(engine::LifecycleEvent::Pause);
+  Frames();
+  host.Skip(5min);
+  Kill();
+  Start();
+  ASSERT_TRUE(Find<PopUpOffline>().IsOpen());
+  EXPECT_THAT(absence.seconds, testing::ElementsAre(testing::Ge(2 * 3600 + 10 * 60),
+                                                    testing::Ge(2 * 3600 + 15 * 60)));
+
+  Press(*Find<PopUpOffline>().button);
+  Seconds(3);
+  const double taken = ToNumber(Balance(CurrencyType::Fish));
+  EXPECT_LT(gainedOnResume * 100, taken - before) << "the first offer is not paid besides";
+  Kill();
+  Start();
+  EXPECT_FALSE(Find<PopUpOffline>().IsOpen());
+  EXPECT_LT(ToNumber(Balance(CurrencyType::Fish)), taken * 1.01);
+  onLog = nullptr;
 }
 
 TEST_F(OfflineTest, DuringTheIntroAStartPaysNothing) {

@@ -20,7 +20,6 @@ using namespace common;
 using namespace engine;
 
 void PopUpOffline::Open(int h, int m, const Groups& fishAmount, const Groups& heartAmount) {
-  CreditPendingOffer();
   _offer = Offer{fishAmount, heartAmount, data::DataConfig::Get("offline_ad_weight")};
 
   dateAmountText->SetTextRefresh("text_offline_message",

@@ -12,8 +12,9 @@ class LocalizationText;
 
 namespace game {
 
-// Offers the income of an absence, plainly or multiplied for an ad. An offer is paid exactly once:
-// plainly, if the game quits or another offer comes before it is taken.
+// Offers the income of an absence, plainly or multiplied for an ad. An offer is paid exactly once,
+// plainly if the game quits before it is taken. A new offer replaces one not yet taken, since the
+// game keeps the start of that absence while it is open: the new one covers it.
 class PopUpOffline : public PopUp {
  public:
   data::LocalizationText* dateAmountText = nullptr;
@@ -29,6 +30,8 @@ class PopUpOffline : public PopUp {
   void Open(int h, int m, const common::Groups& fishAmount, const common::Groups& heartAmount);
   // Takes the offer.
   void Close(bool isAd);
+  // An offer is open and not yet taken.
+  bool HasOffer() const { return _offer.has_value(); }
 
  protected:
   void OnQuit() override { CreditPendingOffer(); }

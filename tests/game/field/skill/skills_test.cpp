@@ -63,5 +63,30 @@ TEST_P(SkillTest, WhileDancingItPaysInOneSum) {
 INSTANTIATE_TEST_SUITE_P(EachCat, SkillTest,
                          Values("s_ghost_1", "s_ghost_2", "s_ghost_3", "s_ghost_4"));
 
+// Listens to the credit and the floating text of income together, to see their order.
+class IncomeNews : public engine::Object, public std::vector<std::string> {
+ public:
+  IncomeNews() {
+    EventManager::StartListening(this, &IncomeNews::Credited);
+    EventManager::StartListening(this, &IncomeNews::Shown);
+  }
+
+ private:
+  void Credited(const CurrencyEarnEventMessage& /*message*/) { push_back("credit"); }
+  void Shown(const HudTextEventMessage& /*message*/) { push_back("text"); }
+};
+
+using SkillIncomeTest = test::FieldTest;
+
+TEST_F(SkillIncomeTest, AHitIsCreditedBeforeItsTextRises) {
+  StartWith({{"deco_1", 1}});
+  for (const SkillType skill :
+       {SkillType::SkillFishPerTouch, SkillType::SkillFishPerSec, SkillType::SkillHeartPerBubble}) {
+    const IncomeNews news;
+    EventManager::TriggerEvent(CurrencyEarnForSkillEventMessage{.SkillType = skill, .Weight = 2});
+    EXPECT_THAT(news, ElementsAre("credit", "text")) << static_cast<int>(skill);
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/ui/hud/quick_view.h"
 
+#include "data/data_manager.h"
 #include "data/tables/data_ghost.h"
 #include "data/tables/data_tomb.h"
+#include "engine/particles/particle_system.h"
 #include "support/shop_test.h"
 
 namespace game {
@@ -55,6 +57,20 @@ TEST_F(QuickViewTest, CatchesUpWhenItIsShownAgain) {
   SetBalance(CurrencyType::Fish, "0");
   View().SetActive(true);
   EXPECT_FALSE(View().upgradeBtn->Interactable());
+}
+
+// Among the interface's effects: the field's camera would draw it under the HUD.
+TEST_F(QuickViewTest, ItsLevelUpBurstsOverTheInterface) {
+  StartWith();
+  const engine::Node& effects = GameManager::Instance()->ParticleContainer();
+  const auto bursts = [&] {
+    return std::ranges::count_if(effects.Children(), [](const auto& child) {
+      return child->IsActive() && child->template Get<engine::ParticleSystem>();
+    });
+  };
+  const auto before = bursts();
+  data::DataManager::Instance()->LevelUpFX();
+  EXPECT_EQ(bursts(), before + 1);
 }
 
 TEST_F(QuickViewTest, AHoldBuysOnButStopsBeforeBuildingSomething) {

@@ -77,17 +77,18 @@ TEST_F(DialogsTest, AnOfflineOfferIsPaidOnceWhateverEndsIt) {
   offline.Open(5, 7, {0}, {100});
   EXPECT_EQ(offline.dateAmountText->GetText().GetText(), "You were away for 05h 07m");
 
-  offline.Open(1, 0, {0}, {7});
-  EXPECT_EQ(Balance(CurrencyType::Heart), Groups{100});
+  // A new offer covers the absence of the one before it.
+  offline.Open(5, 17, {0}, {107});
+  EXPECT_EQ(Balance(CurrencyType::Heart), Groups{0});
   PressTwice(*offline.adButton);
   offline.Close(true);
   Seconds(4);
-  EXPECT_EQ(Balance(CurrencyType::Heart), Groups{114});
+  EXPECT_EQ(Balance(CurrencyType::Heart), Groups{214});
 
   offline.Open(1, 0, {0}, {30});
   Quit();
   Start();
-  EXPECT_EQ(Balance(CurrencyType::Heart), Groups{144});
+  EXPECT_EQ(Balance(CurrencyType::Heart), Groups{244});
 }
 
 TEST_F(DialogsTest, AnyTapEndsTheGreetingOnce) {
