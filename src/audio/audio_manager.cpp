@@ -65,7 +65,7 @@ void AudioManager::PlayBGM(const AudioClip* clip, MusicTransition transition,
   if (!clip || _music.IsSettledOn(*clip)) return;
   if (transition == MusicTransition::EaseSwift || transitionDuration <= 0 || !CurrentMusicClip()) {
     SetBGMVolume(volume.value_or(musicVolume));
-    Guarded([&] { _music.Cut(*clip, pitch, playbackPosition); });
+    Guarded([&] { _music.PlayBackgroundMusic(*clip, pitch, playbackPosition); });
   } else {
     Guarded([&] { _music.BeginTransition(*clip, transition, transitionDuration, pitch); });
   }

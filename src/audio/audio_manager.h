@@ -20,11 +20,11 @@ class AudioManager : public common::MonoSingleton<AudioManager> {
  public:
   using ClipCache = std::map<std::string, const engine::AudioClip*>;
 
-  static constexpr std::string_view kBgMusicVolKey = "BGMVol";
-  static constexpr std::string_view kSoundFxVolKey = "SFXVol";
+  static constexpr std::string_view BgMusicVolKey = "BGMVol";
+  static constexpr std::string_view SoundFxVolKey = "SFXVol";
   // Despite their names, these two hold 1 for on.
-  static constexpr std::string_view kBgMusicMuteKey = "BGMMute";
-  static constexpr std::string_view kSoundFxMuteKey = "SFXMute";
+  static constexpr std::string_view BgMusicMuteKey = "BGMMute";
+  static constexpr std::string_view SoundFxMuteKey = "SFXMute";
 
   bool musicOn = true;
   float musicVolume = 1;
@@ -122,9 +122,9 @@ class AudioManager : public common::MonoSingleton<AudioManager> {
   void MixVoices() const;
 
   VolumeChannel _musicChannel{
-      {musicOn, musicVolume, musicMixerGroup, volumeOfMusicMixer, kBgMusicMuteKey, kBgMusicVolKey}};
+      {musicOn, musicVolume, musicMixerGroup, volumeOfMusicMixer, BgMusicMuteKey, BgMusicVolKey}};
   VolumeChannel _sfxChannel{{soundFxOn, soundFxVolume, soundFxMixerGroup, volumeOfSfxMixer,
-                             kSoundFxMuteKey, kSoundFxVolKey}};
+                             SoundFxMuteKey, SoundFxVolKey}};
   MusicPlayer _music;
   std::vector<SoundEffect*> _playFxList;
   std::vector<SoundEffect*> _soundEffectPool;

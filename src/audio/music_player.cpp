@@ -21,21 +21,21 @@ void Loop(AudioSource& source, const AudioClip& clip, float pitch, float positio
 
 }  // namespace
 
-void MusicPlayer::Cut(const AudioClip& clip, float pitch, float position) {
+void MusicPlayer::PlayBackgroundMusic(const AudioClip& clip, float pitch, float position) {
   SettleOn(&clip);
   Loop(*_musicSource, clip, pitch, position);
 }
 
 void MusicPlayer::BeginTransition(const AudioClip& clip, MusicTransition transition, float duration,
                                   float pitch) {
-  if (&clip == _currentClip) return;
-  if (_nextClip) {
+  if (&clip == _backgroundMusic.currentClip) return;
+  if (_backgroundMusic.nextClip) {
     log::Warning(
         "Trying to perform a transition on the background music while one is still active");
     return;
   }
-  _nextClip = &clip;
-  _transitionDuration = duration;
+  _backgroundMusic.nextClip = &clip;
+  _backgroundMusic.transitionDuration = duration;
   if (transition == MusicTransition::EaseCrossFade) {
     _crossfadeSource = std::make_unique<AudioSource>();
     ApplyMix();
@@ -67,34 +67,35 @@ void MusicPlayer::SetMix(float volume, bool isMuted, const MixerGroup* output) {
 }
 
 void MusicPlayer::Step(float seconds) {
-  if (!_nextClip || !IsPlaying()) return;
-  _progress += seconds / _transitionDuration;
+  if (!_backgroundMusic.nextClip || !IsPlaying()) return;
+  _progress += seconds / _backgroundMusic.transitionDuration;
   ApplyMix();
   if (_crossfadeSource) {
-    StepCrossFade();
+    CrossFadeBackgroundMusic();
   } else {
-    StepLinearFade();
+    FadeOutFadeInBackgroundMusic();
   }
 }
 
-void MusicPlayer::StepLinearFade() {
-  if (_progress >= 1 && _musicSource->Clip() != _nextClip) _musicSource->Play(*_nextClip);
+void MusicPlayer::FadeOutFadeInBackgroundMusic() {
+  if (_progress >= 1 && _musicSource->Clip() != _backgroundMusic.nextClip)
+    _musicSource->Play(*_backgroundMusic.nextClip);
   if (_progress < 2) return;
   _musicSource->pitch = 1;
-  SettleOn(_nextClip);
+  SettleOn(_backgroundMusic.nextClip);
 }
 
 // The second source takes over as it is, since starting the clip anew at its position would be
 // heard.
-void MusicPlayer::StepCrossFade() {
+void MusicPlayer::CrossFadeBackgroundMusic() {
   if (_progress < 1) return;
   _musicSource = std::move(_crossfadeSource);
-  SettleOn(_nextClip);
+  SettleOn(_backgroundMusic.nextClip);
 }
 
 void MusicPlayer::SettleOn(const AudioClip* clip) {
-  _currentClip = clip;
-  _nextClip = nullptr;
+  _backgroundMusic.currentClip = clip;
+  _backgroundMusic.nextClip = nullptr;
   _crossfadeSource.reset();
   _progress = 0;
   ApplyMix();

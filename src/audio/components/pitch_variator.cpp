@@ -7,12 +7,19 @@
 namespace audio {
 
 void PitchVariator::Process(AudioObject& player, AudioPlayInfo& info) {
-  PlaybackInfo& playback = _playerPlaybackInfos[&player];
-  const double now = engine::Time::Now();
-  const bool hasRested = now - playback.lastUpdatedTime > expireTimeSeconds;
-  const int steps = hasRested ? 0 : std::min(playback.pitchCount, maxTimes);
-  playback = {.lastUpdatedTime = now, .pitchCount = steps + 1};
-  info.pitch *= 1 + static_cast<float>(steps) * pitchIncrease;
+  info.pitch *= _playerPlaybackInfos[&player].GetPitch(pitchIncrease, maxTimes, expireTimeSeconds);
+}
+
+double PitchVariator::PlaybackInfo::CurrentTime() { return engine::Time::Now(); }
+
+float PitchVariator::PlaybackInfo::GetPitch(float pitchIncrease, int maxTimes,
+                                            float expireTimeSeconds) {
+  const double now = CurrentTime();
+  const bool hasRested = now - lastUpdatedTime > expireTimeSeconds;
+  const int steps = hasRested ? 0 : std::min(pitchCount, maxTimes);
+  lastUpdatedTime = now;
+  pitchCount = steps + 1;
+  return 1 + static_cast<float>(steps) * pitchIncrease;
 }
 
 }  // namespace audio

@@ -21,6 +21,11 @@ class PitchVariator : public AudioObjectComponent {
 
  private:
   struct PlaybackInfo {
+    // The game clock, so that a pause is no rest.
+    static double CurrentTime();
+    // The factor of this play, a step higher than the last unless that was too long ago.
+    float GetPitch(float pitchIncrease, int maxTimes, float expireTimeSeconds);
+
     double lastUpdatedTime = 0;
     int pitchCount = 0;
   };

@@ -34,14 +34,10 @@ class EnumerableUtility {
   // Of pointers, those that aren't null; of optionals, the values of those that have one.
   template <std::ranges::input_range Range>
   static auto WhereNotNull(Range&& source) {
-    auto present = std::forward<Range>(source) | std::views::filter([](const auto& element) {
-                     return static_cast<bool>(element);
-                   });
     if constexpr (Optional<std::ranges::range_value_t<Range>>) {
-      return std::move(present) |
-             std::views::transform([](const auto& element) { return *element; });
+      return WhereNotNullImpl(std::forward<Range>(source));
     } else {
-      return present;
+      return Present(std::forward<Range>(source));
     }
   }
 
@@ -65,6 +61,18 @@ class EnumerableUtility {
   }
 
  private:
+  template <std::ranges::input_range Range>
+  static auto Present(Range&& source) {
+    return std::forward<Range>(source) |
+           std::views::filter([](const auto& element) { return static_cast<bool>(element); });
+  }
+
+  template <std::ranges::input_range Range>
+  static auto WhereNotNullImpl(Range&& source) {
+    return Present(std::forward<Range>(source)) |
+           std::views::transform([](const auto& element) { return *element; });
+  }
+
   template <std::floating_point Number>
   static Number CheckedAdd(Number a, Number b) {
     return a + b;
