@@ -88,6 +88,7 @@ class Campaign {
         return _report.Fail(fmt::format("stalled on day {}", _day));
       }
     }
+    _offersTakenWithAd += player.OffersTakenWithAd();
     if (!_clearedDay && standing::Levels() == levels) ++_emptySittings;
   }
 
@@ -117,6 +118,9 @@ class Campaign {
     Measure(kCleared, _clearedDay);
     Measure(kEmptySittings, _emptySittings);
     Measure(kLongestLull, In<std::chrono::days>(_longestLull));
+    _report.Figure("offers_taken_with_ad", _offersTakenWithAd);
+    // Or the figures above would describe a game played with the plain choice.
+    _report.Require(_offersTakenWithAd > 0, "no offer was taken with the ad");
     _report.Figure("days", _day);
     _report.Figure("quests_claimed", standing::Quests());
     _report.Figure("grades_claimed", standing::Grades());
@@ -145,6 +149,7 @@ class Campaign {
   std::optional<int> _secondThemeDay;
   std::optional<int> _clearedDay;
   int _emptySittings = 0;
+  int _offersTakenWithAd = 0;
   int _milestones = 0;
   WallTime _lastNews = _start;
   std::chrono::seconds _longestLull{};

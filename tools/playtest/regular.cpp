@@ -11,6 +11,7 @@
 #include "game/ui/buttons/hold_down_button.h"
 #include "game/ui/hud/heart_bubble.h"
 #include "game/ui/hud/quick_view.h"
+#include "game/ui/popups/pop_up.h"
 #include "playtest/screen.h"
 
 namespace playtest {
@@ -40,6 +41,7 @@ Regular::Regular(Session& session, std::uint32_t seed, bool wantsTreat)
       _lastFree(Time::Now()) {}
 
 void Regular::Move() {
+  if (TakeOfferWithAd()) return;
   if (!IsScreenFree()) return _newcomer.Move();
   _lastFree = Time::Now();
   const bool isLearning = !TutorialManager::Instance()->IntroTutorialsClear(TutorialType::Booster);
@@ -47,6 +49,18 @@ void Regular::Move() {
   if (GreetVisitor() || RunErrand() || BuyLevels() || PopBubble()) return;
   _newcomer.Move();
   _session.Seconds(Newcomer::kSecondsPerMove);
+}
+
+bool Regular::TakeOfferWithAd() {
+  // A tutorial's hand comes first, as it does for a newcomer.
+  if (screen::IsBlockerUp() || !screen::Hands().empty()) return false;
+  const PopUp* popUp = screen::TopPopUp();
+  const Node* choice = popUp ? screen::AdChoice(*popUp) : nullptr;
+  if (!choice || !_session.CanPress(*choice)) return false;
+  Tap(*choice);
+  // A touch that came too early leaves the offer open, to be taken at the next move.
+  if (!popUp->IsOpen()) ++_offersTakenWithAd;
+  return true;
 }
 
 bool Regular::GreetVisitor() {

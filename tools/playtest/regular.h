@@ -8,8 +8,9 @@
 namespace playtest {
 
 // Somebody who knows the game, for the length of one sitting: greets the visitors, runs errands,
-// holds the quick button while it is lit and pops a bubble now and then. Tutorials, dialogs, claims
-// and the tapping, at half the speed, are left to a Newcomer. Never watches an ad.
+// holds the quick button while it is lit and pops a bubble now and then. Takes every offer with the
+// ad, which costs nothing here since no ad is shown. Tutorials, other dialogs, claims and the
+// tapping, at half the speed, are left to a Newcomer.
 class Regular {
  public:
   // A treat is one fever paid in bells.
@@ -20,8 +21,10 @@ class Regular {
 
   // How long something has been standing between the player and the field.
   double SecondsBlocked() const { return engine::Time::Now() - _lastFree; }
+  int OffersTakenWithAd() const { return _offersTakenWithAd; }
 
  private:
+  bool TakeOfferWithAd();
   bool GreetVisitor();
   bool RunErrand();
   bool BuyLevels();
@@ -37,6 +40,7 @@ class Regular {
   double _lastFree;
   double _nextBubble = 0;
   double _nextJourney = 0;
+  int _offersTakenWithAd = 0;
 };
 
 }  // namespace playtest

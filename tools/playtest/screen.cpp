@@ -54,4 +54,12 @@ engine::Node& WayOut(const PopUp& popUp) {
   return popUp.closeButtons.front()->GetNode();
 }
 
+engine::Node* AdChoice(const PopUp& popUp) {
+  if (const auto* offer = dynamic_cast<const PopUpOffline*>(&popUp))
+    return &offer->adButton->GetNode();
+  if (const auto* offer = dynamic_cast<const PopUpDelivery*>(&popUp))
+    return &offer->adButton->GetNode();
+  return nullptr;
+}
+
 }  // namespace playtest::screen

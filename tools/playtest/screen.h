@@ -23,5 +23,7 @@ bool IsCutScenePlaying();
 game::PopUp* TopPopUp();
 // What closes it, or for an offer takes it plainly.
 engine::Node& WayOut(const game::PopUp& popUp);
+// What takes an offer with the ad's multiple; null if it is no offer.
+engine::Node* AdChoice(const game::PopUp& popUp);
 
 }  // namespace playtest::screen
