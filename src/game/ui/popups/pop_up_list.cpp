@@ -16,7 +16,7 @@ void PopUpList::Open() {
 }
 
 void PopUpList::Close() {
-  if (!_isNotified) _targetPosY = content->position.y;
+  if (!_hasAvailableRow) _targetPosY = content->position.y;
   for (const auto& row : content->Children()) row->Get<EntityView>()->upgradeBtn->CancelHold();
   PopUp::Close();
 }
@@ -38,12 +38,10 @@ bool PopUpList::AimAtAvailable(const std::vector<EntityView*>& views) {
     if (view->IsBadgeActive()) topmost = std::min(view->TopY(), topmost.value_or(view->TopY()));
   }
   _targetPosY = topmost.value_or(_targetPosY);
-  return topmost.has_value();
+  _hasAvailableRow = topmost.has_value();
+  return _hasAvailableRow;
 }
 
-void PopUpList::SetNotified(bool isNotified) {
-  _isNotified = isNotified;
-  openButton->SetBadge(isNotified);
-}
+void PopUpList::SetNotified(bool isNotified) { openButton->SetBadge(isNotified); }
 
 }  // namespace game

@@ -30,13 +30,15 @@ class PopUpList : public PopUp {
 
  protected:
   EntityView& SpawnRow(const engine::Template<EntityView>& rowTemplate);
-  // Aims at the topmost row that can be bought. False, and the aim stays, if there is none.
+  // Aims at the topmost row that can be bought. False, and the aim stays, if there is none; then
+  // closing keeps the place the player left.
   bool AimAtAvailable(const std::vector<EntityView*>& views);
   // Puts the badge on the open button, or takes it off.
   void SetNotified(bool isNotified);
 
  private:
-  bool _isNotified = false;
+  // Of this list's own rows only: the badge may also count rows on another page.
+  bool _hasAvailableRow = false;
   float _targetPosY = 0;
 };
 

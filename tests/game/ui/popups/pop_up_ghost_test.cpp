@@ -25,6 +25,12 @@ TEST_F(PopUpGhostTest, OpensAtTheTopmostAffordableRowOrWhereItWasLeft) {
   popUp.content->position.y = 70;
   EXPECT_EQ(ReopenedOffset(), 70);
 
+  // A special that can be bought puts the badge up, but is on the other page.
+  SetBalance(CurrencyType::Bell, "100");
+  ASSERT_TRUE(HasBadge(*popUp.openButton));
+  popUp.content->position.y = 40;
+  EXPECT_EQ(ReopenedOffset(), 40);
+
   Give(CurrencyType::Fish, "1d");
   EXPECT_EQ(ReopenedOffset(), 2 * popUp.gap);
   popUp.ShowFirstRow();
