@@ -243,6 +243,33 @@ TEST_F(ShippedData, EveryGoalCanBeReached) {
   }
 }
 
+// The quest box opens the list of the place on screen, where a row of the other place is missing,
+// so a quest for a row says where that row stands.
+TEST_F(ShippedData, EveryQuestForARowNamesItsPlace) {
+  // A place goes by the last word of its name: "Midnight Fair" by "fair", "한밤의 놀이공원" by
+  // "놀이공원".
+  const auto placeWord = [](std::string name) {
+    name = name.substr(name.rfind(' ') + 1);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
+  };
+  for (const DataQuest* quest : DataQuest::GetAll()) {
+    if (quest->IsCountable()) continue;
+    SCOPED_TRACE(quest->name_ref);
+    const ThemedRow* row = quest->condition_type == ConditionType::CollectGhost
+                               ? static_cast<ThemedRow*>(DataGhost::Get(quest->TargetName()))
+                               : DataDeco::Get(quest->TargetName());
+    ASSERT_TRUE(row);
+    const DataLanguage& title = *DataLanguage::Get(quest->title);
+    for (const DataTheme* theme : DataTheme::GetAll()) {
+      const DataLanguage& place = *DataLanguage::Get(theme->name_ref);
+      const bool isNamed = theme->id == row->thema;
+      EXPECT_EQ(title.en.find(placeWord(place.en)) != std::string::npos, isNamed) << title.en;
+      EXPECT_EQ(title.kor.find(placeWord(place.kor)) != std::string::npos, isNamed) << title.kor;
+    }
+  }
+}
+
 TEST_F(ShippedData, TheIntroGetsWhatItWaitsFor) {
   using enum ConditionType;
   const std::pair<ConditionType, const char*> quests[] = {

@@ -13,6 +13,7 @@
 #include "game/ui/popups/pop_up_ghost.h"
 #include "game/ui/popups/pop_up_tomb.h"
 #include "playtest/screen.h"
+#include "playtest/tour_audit.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -81,6 +82,21 @@ TEST_F(TaskManagerTest, AnUnmetQuestLeadsToWhereItIsWorkedOn) {
     Press(Box());
     EXPECT_EQ(playtest::screen::TopPopUp(), popUp()) << quest;
     Kill();
+  }
+}
+
+TEST_F(TaskManagerTest, EveryQuestIsReadableInTheBoxInBothLanguages) {
+  StartWith();
+  for (const data::Language language : {data::Language::English, data::Language::Korean}) {
+    data::Localization::SetCurrentLanguage(language);
+    for (const data::DataQuest* quest : data::DataQuest::GetAll()) {
+      if (quest->IsCountable()) {
+        Box().SetQuest(quest->title, quest->TargetValue(), quest->reward_type, quest->reward_value);
+      } else {
+        Box().SetQuest(quest->title, quest->TargetName(), quest->reward_type, quest->reward_value);
+      }
+      EXPECT_THAT(playtest::AuditScreen(), testing::IsEmpty()) << quest->name_ref;
+    }
   }
 }
 
