@@ -15,16 +15,61 @@
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 struct CurrentApp {
   App* app = nullptr;
 };
+
+bool SpeaksKorean(const Device& device) { return (device.locale + '_').starts_with("ko_"); }
+
+// The save holds the player's progress, which only the player may give up.
+std::unique_ptr<KeyValueStore> OpenSave(const Device& device) {
+  const fs::path file = device.dataFolder / "save.db";
+  try {
+    return std::make_unique<KeyValueStore>(file);
+  } catch (const DamagedFileError& error) {
+    constexpr const char* kEnglish =
+        "Your save, {}, is damaged ({}), so the game cannot go on from it. Nothing in it was "
+        "changed.\n\nTo begin a new game, move the file out of its folder.";
+    constexpr const char* kKorean =
+        "저장 파일 {}이(가) 손상되어({}) 게임을 이어 갈 수 없어요. 파일은 그대로 두었어요.\n\n"
+        "새 게임을 시작하려면 이 파일을 다른 폴더로 옮겨 주세요.";
+    throw FatalError(fmt::format(fmt::runtime(SpeaksKorean(device) ? kKorean : kEnglish),
+                                 file.string(), error.Reason()));
+  }
+}
+
+// The preferences hold only the language and the volumes, which are soon set again.
+std::unique_ptr<KeyValueStore> OpenPreferences(const Device& device) {
+  const fs::path file = device.dataFolder / "preferences.db";
+  try {
+    return std::make_unique<KeyValueStore>(file);
+  } catch (const DamagedFileError& error) {
+    const fs::path aside = file.string() + ".damaged";
+    try {
+      // The log goes with its file; the index of shared memory is rebuilt from them.
+      for (const char* part : {"", "-wal"}) {
+        const fs::path piece = file.string() + part;
+        if (fs::exists(piece)) fs::rename(piece, aside.string() + part);
+      }
+      fs::remove(file.string() + "-shm");
+    } catch (const fs::filesystem_error& failure) {
+      throw FatalError(
+          fmt::format("{} It could not be set aside: {}", error.what(), failure.what()));
+    }
+    log::Warning("{} was damaged ({}); it is set aside as {}, and the settings start afresh.",
+                 file.string(), error.Reason(), aside.filename().string());
+    return std::make_unique<KeyValueStore>(file);
+  }
+}
 
 }  // namespace
 
 App::App(Host& host)
     : _host(host),
-      _save(std::make_unique<KeyValueStore>(host.GetDevice().dataFolder / "save.db")),
-      _preferences(std::make_unique<KeyValueStore>(host.GetDevice().dataFolder / "preferences.db")),
+      _save(OpenSave(host.GetDevice())),
+      _preferences(OpenPreferences(host.GetDevice())),
       _sound(std::make_unique<SoundDevice>(host.GetDevice().soundOutput)) {
   RunLocal<CurrentApp>().app = this;
   random::Seed(host.GetDevice().randomSeed);

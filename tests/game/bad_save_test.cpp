@@ -1,7 +1,11 @@
+#include <random>
+
+#include "data/localization/localization.h"
 #include "engine/storage/sqlite_connection.h"
 #include "game/progress/tasks/task_manager.h"
 #include "playtest/newcomer.h"
 #include "playtest/saves.h"
+#include "support/files.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -10,6 +14,8 @@ namespace {
 using namespace common;
 using namespace engine;
 using Entries = std::map<std::string, std::string>;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 constexpr char kSave[] = "save.db";
 constexpr char kPreferences[] = "preferences.db";
@@ -126,6 +132,67 @@ class BadSaveTest : public test::GameTest, public testing::WithParamInterface<Ru
 TEST_P(BadSaveTest, IsLoggedAndCostsNothingElse) {
   for (const char* key : kSaveKeys) ExpectToSurvive(kSave, key);
   for (const char* key : kPreferenceKeys) ExpectToSurvive(kPreferences, key);
+}
+
+// What a failing disk or another program may leave in place of a file.
+std::string Rubble() {
+  std::mt19937 random(14);
+  std::string bytes(8192, 0);
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+class DamagedFileTest : public test::GameTest {
+ protected:
+  DamagedFileTest() {
+    StartWith();
+    Quit();
+  }
+
+  fs::path PathOf(const char* file) const { return host.device.dataFolder / file; }
+};
+
+TEST_F(DamagedFileTest, DamagedPreferencesAreSetAsideAndTheGameStartsAfresh) {
+  using data::Language;
+  using data::Localization::CurrentLanguage;
+  Start();
+  data::Localization::SetCurrentLanguage(Language::Korean);
+  Quit();
+  const std::string rubble = Rubble();
+  test::WriteFile(PathOf(kPreferences), rubble);
+  std::vector<std::string> lines;
+  onLog = [&](std::string_view line) {
+    if (line.find(kPreferences) != std::string_view::npos) lines.emplace_back(line);
+  };
+
+  Start();
+  EXPECT_EQ(CurrentLanguage(), Language::English);
+  data::Localization::SetCurrentLanguage(Language::Korean);
+  Quit();
+  EXPECT_TRUE(test::ReadFile(PathOf("preferences.db.damaged")) == rubble);
+  ASSERT_THAT(lines, testing::ElementsAre(HasSubstr("preferences.db.damaged")));
+
+  Start();
+  EXPECT_EQ(CurrentLanguage(), Language::Korean);
+  EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST_F(DamagedFileTest, ADamagedSaveStopsTheStartUntouchedAndSaysWhatToDo) {
+  const std::string rubble = Rubble();
+  test::WriteFile(PathOf(kSave), rubble);
+  const std::tuple<const char*, const char*, const char*> languages[] = {
+      {"en_GB", "Nothing in it was changed", "To begin a new game, move the file"},
+      {"ko_KR", "그대로 두었어요", "새 게임을 시작하려면 이 파일을 다른 폴더로 옮겨"}};
+  for (const auto& [locale, untouched, whatToDo] : languages) {
+    SCOPED_TRACE(locale);
+    host.device.locale = locale;
+    EXPECT_THAT([&] { Start(); },
+                testing::ThrowsMessage<FatalError>(testing::AllOf(
+                    HasSubstr(PathOf(kSave).string()), HasSubstr(untouched), HasSubstr(whatToDo))));
+    Kill();
+    EXPECT_TRUE(test::ReadFile(PathOf(kSave)) == rubble);
+  }
+  EXPECT_FALSE(fs::exists(PathOf("save.db.damaged")));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKey, BadSaveTest, testing::ValuesIn(kRubbish),

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/errors.h"
+#include "engine/storage/key_value_store.h"
 
 namespace engine {
 namespace {
@@ -19,11 +20,6 @@ std::uintmax_t SizeOrZero(const fs::path& file) {
   return error ? 0 : size;
 }
 
-FatalError Damaged(const fs::path& file, std::string_view reason) {
-  return FatalError(
-      fmt::format("The file {} is damaged ({}). It was left as it is.", file.string(), reason));
-}
-
 int QueryInt(SqliteConnection& connection, const char* sql) {
   SqliteStatement query(connection, sql);
   return query.NextRow() ? query.Int(0) : 0;
@@ -35,7 +31,7 @@ EntryFile::EntryFile(fs::path file) : _path(std::move(file)) {
   try {
     Open();
   } catch (const SqliteError& error) {
-    if (error.IsBadFile()) throw Damaged(_path, error.what());
+    if (error.IsBadFile()) throw DamagedFileError(_path, error.what());
     if (error.IsLocked()) {
       throw FatalError(
           fmt::format("The file {} is in use by another copy of the game.", _path.string()));
@@ -52,7 +48,7 @@ void EntryFile::Open() {
   // SQLite would take a stub of a file for a new one, and throw its log away.
   const std::uintmax_t size = SizeOrZero(_path);
   const bool hasLog = SizeOrZero(_path.string() + "-wal") > 0;
-  if (size < kSmallestPageBytes && (size > 0 || hasLog)) throw Damaged(_path, kCutShort);
+  if (size < kSmallestPageBytes && (size > 0 || hasLog)) throw DamagedFileError(_path, kCutShort);
 
   // Nothing may write to the file until it has proved sound, not even the closing.
   SqliteConnection& connection = _connection.emplace(_path);
@@ -76,10 +72,12 @@ void EntryFile::Open() {
 
 void EntryFile::RejectIfBroken() {
   SqliteStatement check(*_connection, "PRAGMA integrity_check(1)");
-  if (!check.NextRow() || check.Text(0) != "ok") throw Damaged(_path, "its pages do not add up");
+  if (!check.NextRow() || check.Text(0) != "ok") {
+    throw DamagedFileError(_path, "its pages do not add up");
+  }
   // SQLite reads the missing end of a page as zeros, which the check above can overlook.
   if (SizeOrZero(_path) % QueryInt(*_connection, "PRAGMA page_size") != 0) {
-    throw Damaged(_path, kCutShort);
+    throw DamagedFileError(_path, kCutShort);
   }
 }
 

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+DamagedFileError::DamagedFileError(const std::filesystem::path& file, std::string_view reason)
+    : FatalError(
+          fmt::format("The file {} is damaged ({}). It was left as it is.", file.string(), reason)),
+      _reason(reason) {}
+
 struct KeyValueStore::Storage {
   explicit Storage(const std::filesystem::path& path) : file(path) {}
 

@@ -9,16 +9,28 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/errors.h"
 #include "engine/core/time.h"
 
 namespace engine {
+
+// The file is not one that a KeyValueStore can use. Nothing was written to it.
+class DamagedFileError : public FatalError {
+ public:
+  DamagedFileError(const std::filesystem::path& file, std::string_view reason);
+
+  const std::string& Reason() const { return _reason; }
+
+ private:
+  std::string _reason;
+};
 
 // Typed values under text keys in an SQLite file, each change written at once and read from memory.
 // A stored value of the wrong type or out of range is logged as a warning and read as the nearest
 // valid value, or else as the fallback.
 class KeyValueStore {
  public:
-  // Throws FatalError, leaving the file as it is, if it is damaged or another game has it open.
+  // Throws DamagedFileError, or FatalError if another game has it open, leaving the file as it is.
   explicit KeyValueStore(const std::filesystem::path& file);
   ~KeyValueStore();
 
