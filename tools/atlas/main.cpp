@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <future>
 #include <map>
@@ -62,8 +63,18 @@ void PrintUsageByAtlas(const std::vector<Sprite>& sprites) {
   }
 }
 
+void SaveLoose(const Sprite& sprite, const fs::path& outputFolder) {
+  const fs::path file = outputFolder / sprite.source.atlas / (sprite.source.id + ".png");
+  fs::create_directories(file.parent_path());
+  sprite.image.SavePng(file);
+}
+
 void PackFolder(const fs::path& artFolder, const fs::path& outputFolder) {
   std::vector<Sprite> sprites = DrawSheets(FindSheets(artFolder));
+  const auto loose = std::ranges::partition(
+      sprites, [](const Sprite& sprite) { return !sprite.source.IsLoose(); });
+  for (const Sprite& sprite : loose) SaveLoose(sprite, outputFolder);
+  sprites.erase(loose.begin(), loose.end());
   PrintUsageByAtlas(sprites);
   const Page page(std::move(sprites));
   page.Save(outputFolder);

@@ -87,6 +87,9 @@ void ReadAttributes(pugi::xml_node node, SpriteSource& sprite) {
   sprite.density = ReadDensity(node.attribute("data-density"), sprite.density);
   sprite.box = ReadBox(node.attribute("data-box"));
   sprite.slice = ReadBorders(node.attribute("data-slice"));
+  if (sprite.IsLoose() && !sprite.box) {
+    throw std::invalid_argument(fmt::format("a sprite of {} needs a data-box", kLooseAtlas));
+  }
 }
 
 std::multiset<std::string> AllIds(pugi::xml_node root) {

@@ -15,6 +15,9 @@ namespace atlas {
 // Left, top, right and bottom, in pixels.
 using Borders = std::array<double, 4>;
 
+// Its sprites are saved whole, each as <atlas>/<id>.png, rather than packed: the window's icon.
+inline constexpr std::string_view kLooseAtlas = "Window";
+
 // What a sheet says about one of its sprites (docs/art.md), with the sheet's defaults applied.
 struct SpriteSource {
   std::filesystem::path file;
@@ -26,6 +29,7 @@ struct SpriteSource {
   std::optional<Borders> slice;
 
   std::string Address() const { return atlas + "[" + id + "]"; }
+  bool IsLoose() const { return atlas == kLooseAtlas; }
   // An error that names the file and the id.
   std::runtime_error Error(std::string_view problem) const;
 };

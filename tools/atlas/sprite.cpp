@@ -54,7 +54,8 @@ std::optional<Rect> PartToKeep(const SpriteSource& source, const Image& image) {
   const std::optional<Rect> ink = image.InkBounds();
   if (!ink) throw source.Error("is empty");
   const Rect padded = ClipTo(image, Grow(*ink));
-  if (source.box) return source.slice ? Rect{0, 0, image.Width(), image.Height()} : padded;
+  const bool isWhole = source.slice || source.IsLoose();
+  if (source.box) return isWhole ? Rect{0, 0, image.Width(), image.Height()} : padded;
   if (padded != Grow(*ink)) return std::nullopt;
   const bool isForStretching = source.slice || image.IsFilled(*ink);
   return isForStretching ? *ink : padded;
