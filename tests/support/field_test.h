@@ -34,6 +34,8 @@ class Earnings : public Heard<common::CurrencyEarnEventMessage> {
 // Expected amounts are worked out from the design data, so that tuning it breaks no test.
 class FieldTest : public GameTest {
  protected:
+  using GameTest::GameTest;
+
   static float Config(const char* key) { return data::DataConfig::Get(key); }
 
   template <class Factor>

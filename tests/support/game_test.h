@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "common/big_number/listed_int.h"
 #include "common/event_manager.h"
 #include "game/game_manager.h"
@@ -13,6 +15,9 @@ namespace test {
 // The whole game, not yet started. An error line left in `errors` fails the test.
 class GameTest : public testing::Test, protected playtest::Session {
  protected:
+  GameTest() = default;
+  // On another screen.
+  explicit GameTest(engine::Device device) : Session(std::move(device)) {}
   ~GameTest() override {
     Kill();
     EXPECT_THAT(errors, testing::IsEmpty());

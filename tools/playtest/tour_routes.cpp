@@ -332,6 +332,16 @@ void OtherScreen(Tourist& tourist) {
   tourist.session.Kill();
   Arrive(tourist, {Everything});
   tourist.Picture("field");
+
+  // Half-way in from beyond the edge, and then out on the field.
+  Session& session = tourist.session;
+  session.Find<GraveRat>().StartGraveRat();
+  session.Find<GhostDelivery>().StartDelivery();
+  session.Seconds(0.25f);
+  tourist.Picture("visitors_arriving");
+  session.Seconds(3.75f);
+  tourist.Picture("visitors");
+
   tourist.Open<PopUpGhost>();
   tourist.Picture("spirits");
   tourist.CloseTopPopUp();

@@ -34,7 +34,7 @@ GraveRat& BuildGraveRat(Node& field) {
   node.Add<Collider>(Vec2{1.7f, 1.5f}, Vec2{0, 0.1f}).priority = order::kVisitorTap;
 
   auto& rat = node.Add<GraveRat>();
-  rat.startPos = {Vec2{-5.3f, -3.1f}, Vec2{5.3f, -2.8f}};
+  rat.startHeights = {-3.1f, -2.8f};
   rat.wayPos = {{-2.7f, -2.7f}, {-2.4f, -3.5f}, {-0.8f, -3.4f},
                 {0.7f, -3.5f},  {1.8f, -3.3f},  {2.6f, -2.6f}};
   rat.pivotPos = &node.AddChild("Pivot", {0, 0.5f});

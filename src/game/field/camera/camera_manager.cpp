@@ -10,6 +10,7 @@ using namespace engine;
 
 namespace {
 
+// Half the view's width on a screen at least 5:3 tall; a wider screen shows more.
 constexpr float kHalfWidth = 3.6f;
 constexpr float kLeastHalfHeight = 6;
 constexpr float kOrthoZoom = 3;
@@ -27,6 +28,7 @@ void CameraManager::OnCreate() {
   const Vec2 screen = App::Current().GetDevice().screenSize;
   _orthoBase =
       std::max(kLeastHalfHeight, std::nearbyint(screen.y / screen.x * kHalfWidth * 100) / 100);
+  _borderX = _orthoBase * screen.x / screen.y;
   uiCamera->size = fieldCamera->size = _orthoBase;
 }
 
@@ -39,8 +41,6 @@ void CameraManager::LateUpdate() {
 }
 
 Vec2 CameraManager::GetPosition(Vec2 touchPos) const { return uiCamera->ScreenToWorld(touchPos); }
-
-float CameraManager::BorderX() const { return kHalfWidth; }
 
 void CameraManager::FollowTarget(Node& target) {
   _target = target;

@@ -17,8 +17,9 @@ class CameraManager : public common::Singleton<CameraManager> {
 
   // The world point of a screen point, as the interface sees it.
   engine::Vec2 GetPosition(engine::Vec2 touchPos) const;
-  // Half the play area's width and height.
-  float BorderX() const;
+  // Half the width and height of the normal view, however wide the screen is; a zoom changes
+  // neither.
+  float BorderX() const { return _borderX; }
   float BorderY() const { return _orthoBase; }
 
   void FollowTarget(engine::Node& target);
@@ -32,6 +33,7 @@ class CameraManager : public common::Singleton<CameraManager> {
   void TweenLens(float from, float to, float seconds);
 
   float _orthoBase = 0;
+  float _borderX = 0;
   engine::Ref<engine::Node> _target;
   // Where the target was last seen; the camera trails after it.
   engine::Vec2 _follower{0};

@@ -24,8 +24,10 @@ using data::DataConfig;
 
 namespace {
 
-constexpr float kParkingDistance = 5;
-constexpr float kApproachDistance = 2;
+// Half its width with the parcel and the glow, and a little more.
+constexpr float kReach = 1.4f;
+// Where it waits is further out than where it comes in.
+constexpr float kParkingDistance = 3;
 constexpr float kApproachSeconds = 1;
 constexpr float kBobHeight = 0.4f;
 constexpr float kBobSeconds = 2 / 3.0f;
@@ -33,9 +35,13 @@ constexpr float kTiltDegrees = 15;
 constexpr float kShortestTiltSeconds = 0.4f;
 constexpr FloatRange kRestSeconds{0, 4};
 constexpr float kHandOverSeconds = 2;
-constexpr float kExitX = 5;
 constexpr float kExitTiltSeconds = 1;
 constexpr float kExitUnitsPerSecond = 2;
+
+// Just out of sight, level with the point on its side, or that much further out.
+Vec2 OffStage(Vec2 point, float further = 0) {
+  return visit::Abreast(point, visit::OffStageX(kReach) + further);
+}
 
 }  // namespace
 
@@ -76,7 +82,7 @@ Task GhostDelivery::DeliveryProcess() {
 void GhostDelivery::Park(Vec2 start) {
   _state = GhostDeliveryState::NotActive;
   StopMoving();
-  GetNode().SetWorldPosition(visit::Beyond(start, kParkingDistance));
+  GetNode().SetWorldPosition(OffStage(start, kParkingDistance));
   GetNode().rotation = 0;
   rotateTransform->position = Vec2{0};
   box->SetActive(true);
@@ -84,7 +90,7 @@ void GhostDelivery::Park(Vec2 start) {
 }
 
 Task GhostDelivery::Arrive(Vec2 start) {
-  GetNode().SetWorldPosition(visit::Beyond(start, kApproachDistance));
+  GetNode().SetWorldPosition(OffStage(start));
   trailRenderer->isEmitting = true;
   if (std::exchange(_isFirst, false)) {
     TutorialManager::Instance()->CheckEventTutorials(EventTutorialType::DeliveryMeow, GetNode(),
@@ -115,7 +121,7 @@ Task GhostDelivery::Leave() {
   const Vec2 here = GetNode().WorldPosition();
   const float side = visit::Side(here);
   tween::Rotate(GetNode(), -side * kTiltDegrees, kExitTiltSeconds);
-  co_await tween::Move(GetNode(), {side * kExitX, here.y}, kExitUnitsPerSecond).SpeedBased();
+  co_await tween::Move(GetNode(), OffStage(here), kExitUnitsPerSecond).SpeedBased();
   trailRenderer->Clear();
   trailRenderer->isEmitting = false;
 }

@@ -22,6 +22,8 @@ using data::DataConfig;
 
 namespace {
 
+// Half its width with its glow, and a little more.
+constexpr float kReach = 1.7f;
 constexpr float kParkingDistance = 4;
 constexpr Vec2 kDropOffset{0, 1};
 constexpr Vec2 kHop{0, 0.2f};
@@ -32,7 +34,8 @@ constexpr float kStunSeconds = 0.2f;
 constexpr float kKnockOutSeconds = 1;
 constexpr float kKnockOutDegrees = 1440;
 constexpr float kKnockOutHeight = 5;
-constexpr float kKnockOutX = 6;
+// Beyond where it comes in.
+constexpr float kKnockOutDistance = 0.7f;
 
 }  // namespace
 
@@ -61,7 +64,7 @@ Task GraveRat::Process() {
   while (true) {
     _state = GraveRatState::NotActive;
     spriteRenderer->sprite = normal;
-    const Vec2 start = random::Pick(startPos);
+    const Vec2 start = StartPos(random::Int(0, 1));
     GetNode().SetWorldPosition(visit::Beyond(start, kParkingDistance));
     _intervalTime = Time::Now() + _interval;
     co_await WaitUntil([this] { return Time::Now() > _intervalTime; });
@@ -77,6 +80,10 @@ Task GraveRat::Process() {
     const Task exit = isBeaten ? Die() : RunAway();
     co_await exit;
   }
+}
+
+Vec2 GraveRat::StartPos(int side) const {
+  return {(side == 0 ? -1.0f : 1.0f) * visit::OffStageX(kReach), startHeights.at(side)};
 }
 
 void GraveRat::Appear(Vec2 start) {
@@ -121,14 +128,15 @@ Task GraveRat::Die() {
   Node& body = visuals.at(0)->GetNode();
   tween::Field(body, body.rotation, 0, kKnockOutDegrees, kKnockOutSeconds).Ease(Ease::Linear);
   const Vec2 here = GetNode().position;
-  co_await tween::LocalJump(GetNode(), {visit::Side(here) * kKnockOutX, here.y}, kKnockOutHeight,
+  const float landing = visit::OffStageX(kReach) + kKnockOutDistance;
+  co_await tween::LocalJump(GetNode(), visit::Abreast(here, landing), kKnockOutHeight,
                             kKnockOutSeconds)
       .Ease(Ease::Linear);
 }
 
 Task GraveRat::RunAway() {
   _state = GraveRatState::NotActive;
-  const Vec2 exit = startPos[GetNode().WorldPosition().x < 0 ? 0 : 1];
+  const Vec2 exit = StartPos(GetNode().WorldPosition().x < 0 ? 0 : 1);
   spriteRenderer->flipX = exit.x > 0;
   co_await tween::Move(GetNode(), exit, 2 * _speedBase).SpeedBased();
   _hop.Complete();

@@ -24,8 +24,9 @@ enum class GraveRatState { NotActive, CanTouch, Die };
 // it is beaten or gets away.
 class GraveRat : public Entity {
  public:
-  // World points: where it comes in on the left and on the right, and what it runs between.
-  std::array<engine::Vec2, 2> startPos{};
+  // How high it comes in, just out of sight, on the left and on the right.
+  std::array<float, 2> startHeights{};
+  // The world points that it runs between.
   std::vector<engine::Vec2> wayPos;
   // What the tutorial's hand follows.
   engine::Node* pivotPos = nullptr;
@@ -52,6 +53,8 @@ class GraveRat : public Entity {
 
  private:
   engine::Task Process();
+  // Where it comes in on that side, and goes when it gets away: 0 is the left.
+  engine::Vec2 StartPos(int side) const;
   void Appear(engine::Vec2 start);
   engine::Task RunTo(engine::Vec2 end);
   engine::Task Die();

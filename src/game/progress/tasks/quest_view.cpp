@@ -75,18 +75,32 @@ void QuestView::SetDone() {
 }
 
 void QuestView::SlidingView() {
+  if (!_isHeld && !_isSliding) Slide();
+}
+
+void QuestView::HoldInView(bool isHeld) {
+  _isHeld = isHeld;
+  if (!_isSliding) slidingButton->isInteractable = !isHeld;
+  SlideIntoView();
+}
+
+void QuestView::Slide() {
+  _isSliding = true;
   slidingButton->isInteractable = false;
   arrow->scale = {_isOpen ? 1 : -1, 1};
   tween::LocalMoveX(*rectTransform, _isOpen ? kTuckedX : kShownX, kSlideSeconds)
       .Ease(Ease::OutBack)
       .OnComplete([this] {
         _isOpen = !_isOpen;
-        slidingButton->isInteractable = true;
+        _isSliding = false;
+        slidingButton->isInteractable = !_isHeld;
+        // It was being tucked away as the hold began.
+        SlideIntoView();
       });
 }
 
 void QuestView::SlideIntoView() {
-  if (!_isOpen && slidingButton->isInteractable) SlidingView();
+  if (_isHeld && !_isOpen && !_isSliding) Slide();
 }
 
 Vec2 QuestView::PopPosition() const { return rewardText->GetNode().WorldPosition(); }

@@ -59,10 +59,11 @@ class QuestView : public engine::Component {
   void GetEffect();
   void SetDone();
 
-  // Tucks the box away or brings it back.
+  // Tucks the box away or brings it back, unless it is held in view.
   void SlidingView();
-  // Brings it back if it is tucked away.
-  void SlideIntoView();
+  // While it is held, the box is brought into view once and its handle takes no press, so that a
+  // hand can point at it.
+  void HoldInView(bool isHeld);
 
   engine::Button& RewardButton() const { return *rewardButton; }
   engine::Vec2 PopPosition() const;
@@ -73,9 +74,13 @@ class QuestView : public engine::Component {
  private:
   void Show(const std::string& titleKey, data::TextArgument target, common::CurrencyType rewardType,
             int rewardValue);
+  void Slide();
+  void SlideIntoView();
 
   bool _isInteractive = false;
   bool _isOpen = true;
+  bool _isHeld = false;
+  bool _isSliding = false;
   const engine::Sprite* _activeSprite = nullptr;
   const engine::Sprite* _inactiveSprite = nullptr;
 };

@@ -238,7 +238,7 @@ void IntroChain::PointOnField(const TutorialObject& target) {
 GuidedPress IntroChain::ClaimOfQuest(int position) const {
   return {.widget = widget::kQuestBox,
           .isDone = PastQuest(position),
-          .keepInView = [this] { taskManager->questView->SlideIntoView(); },
+          .holdInView = [this](bool isPointing) { taskManager->questView->HoldInView(isPointing); },
           .isFromTheSide = true};
 }
 

@@ -90,11 +90,13 @@ Task TutorialGuide::PointWhile(const GuidedPress& press, Pointer& hand,
   hand.SetActive(true);
   if (press.isFromTheSide) hand.FlipX();
   hand.Click();
+  if (press.holdInView) press.holdInView(true);
   while (!press.isDone() && condition()) {
     if (press.keepInView) press.keepInView();
     hand.Move(TutorialObject::Get(press.widget).PointPivot());
     co_await NextFrame();
   }
+  if (press.holdInView) press.holdInView(false);
   hand.InitRotation();
   hand.SetActive(false);
 }

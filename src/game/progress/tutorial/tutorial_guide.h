@@ -21,8 +21,11 @@ struct GuidedPress {
   std::function<bool()> isDone;
   // The pop-up that holds the widget, if any.
   PopUp* within = nullptr;
-  // Runs every frame, for a widget that can be scrolled or slid away.
+  // Runs every frame, for a widget that can be scrolled away.
   std::function<void()> keepInView = {};
+  // Told with true as the hand begins to point at the widget and with false as it stops, for a
+  // widget that the player could slide away.
+  std::function<void(bool isPointing)> holdInView = {};
   bool playsSound = false;
   bool isFromTheSide = false;
 };

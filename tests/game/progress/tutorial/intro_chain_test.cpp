@@ -104,6 +104,47 @@ TEST_F(IntroChainTest, ATuckedAwayQuestBoxComesBackForItsClaim) {
   EXPECT_EQ(Tasks().CurrentQuestID(), 2);
 }
 
+TEST_F(IntroChainTest, WhileTheHandPointsAtTheQuestBoxItsHandleIsStill) {
+  struct Hint {
+    TutorialType type;
+    std::map<std::string, int> saved;
+  };
+  const auto isPointedAt = [] {
+    const auto hands = screen::Hands();
+    return !hands.empty() &&
+           glm::distance(hands.front()->GetNode().WorldPosition(),
+                         TutorialObject::Get("QuestBox").PointPivot().WorldPosition()) < 0.1f;
+  };
+  for (const Hint& hint : {Hint{TutorialType::ClickTomb, {{"TouchTomb", 49}}},
+                           Hint{TutorialType::Combo, {{"OnCombo", 1}, {"CurrentQuestID", 2}}}}) {
+    StartAt(hint.type, hint.saved);
+    const QuestView& box = *Tasks().questView;
+    const auto x = [&] { return box.rectTransform->position.x; };
+    // Tucked away before the hint, it comes into view once.
+    Press(*box.slidingButton);
+    Seconds(0.5f);
+    ASSERT_EQ(x(), QuestView::kTuckedX);
+    EventManager::TriggerEvent(TombTapEventMessage{.TapAmount = 1});
+    ASSERT_TRUE(RunUntil(isPointedAt)) << Name(hint.type);
+    Seconds(0.5f);
+    EXPECT_EQ(x(), QuestView::kShownX);
+
+    // A press that reaches the handle moves nothing while the hand points.
+    ASSERT_TRUE(CanPress(box.slidingButton->GetNode()));
+    Tap(box.slidingButton->GetNode());
+    EXPECT_FALSE(RunUntil([&] { return x() != QuestView::kShownX; }, 2)) << Name(hint.type);
+    ASSERT_TRUE(isPointedAt());
+
+    // Once the quest is claimed, the handle works again.
+    Tap(Widget("QuestBox"));
+    ASSERT_TRUE(RunUntil([] { return screen::Hands().empty(); }));
+    Press(*box.slidingButton);
+    Seconds(1);
+    EXPECT_EQ(x(), QuestView::kTuckedX) << Name(hint.type);
+    Kill();
+  }
+}
+
 TEST_F(IntroChainTest, TheBoosterIsTaughtOnlyOnceItCanBePaid) {
   StartAt(TutorialType::Booster);
   Give(CurrencyType::Bell, "29");
