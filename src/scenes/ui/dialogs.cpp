@@ -72,7 +72,7 @@ game::PopUpBooster& BuildBooster(Node& canvas) {
       {"IconAtlas[icon_fish]", "text_bonus_fish_per_touch"},
       {"IconAtlas[icon_golden_fish]", "text_booster_golden_rate"},
       {"IconAtlas[icon_heart]", "text_bonus_heart_per_bubble"},
-      {"IconAtlas[bubble_ring]", "text_booster_bubble_wait"},
+      {"IconAtlas[icon_bubble_timer]", "text_booster_bubble_wait"},
   }};
 
   const Dialog dialog = BuildDialog(
