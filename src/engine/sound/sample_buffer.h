@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -16,6 +18,8 @@ class SampleBuffer {
 
   // Decodes up to this many of the file's next frames; false if it has none left.
   bool Fill(OggFile& file, size_t frames);
+  // Interleaved stereo.
+  void Set(std::span<const int16_t> samples, int sampleRate);
   unsigned Id() const { return _id; }
 
  private:

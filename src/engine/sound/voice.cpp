@@ -30,8 +30,8 @@ Voice::Voice(const SampleBuffer& whole, double startSeconds) : Voice() {
 
 Voice::Voice(OggFile stream, double startSeconds) : Voice() {
   _ring = std::vector<SampleBuffer>(kRingSize);
-  _stream = std::move(stream);
-  _stream->Seek(startSeconds);
+  _stream =
+      std::make_unique<StreamDecoder>(std::move(stream), startSeconds, kFramesPerBuffer, kRingSize);
 }
 
 Voice::~Voice() { alDeleteSources(1, &_source); }
@@ -67,12 +67,13 @@ void Voice::Refill(bool loops) {
     alSourceUnqueueBuffers(_source, 1, &id);
   }
   for (int queued = Property(AL_BUFFERS_QUEUED); queued < kRingSize; ++queued) {
-    SampleBuffer& buffer = _ring[_nextInRing];
-    if (!buffer.Fill(*_stream, kFramesPerBuffer)) {
+    if (_stream->Peek().empty()) {
       if (!loops) return;
-      _stream->Seek(0);
-      buffer.Fill(*_stream, kFramesPerBuffer);
+      _stream->Pop();
     }
+    SampleBuffer& buffer = _ring[_nextInRing];
+    buffer.Set(_stream->Peek(), _stream->SampleRate());
+    _stream->Pop();
     const ALuint id = buffer.Id();
     alSourceQueueBuffers(_source, 1, &id);
     _nextInRing = (_nextInRing + 1) % kRingSize;

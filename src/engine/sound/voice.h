@@ -1,10 +1,11 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "engine/sound/ogg_file.h"
 #include "engine/sound/sample_buffer.h"
+#include "engine/sound/stream_decoder.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ class Voice {
   void Refill(bool loops);
 
   unsigned _source = 0;
-  std::optional<OggFile> _stream;
+  std::unique_ptr<StreamDecoder> _stream;
   std::vector<SampleBuffer> _ring;
   size_t _nextInRing = 0;
 };
