@@ -137,7 +137,7 @@ void MeasureFrames(Report& report) {
   report.Figure("frame_quads", quads);
   Figure(report, "frame_ms", Median(whole) * 1000);
   Figure(report, "frame_reference_ms", Median(reference) * 1000);
-  Mark(report, "frame_vs_reference", Median(whole) / Median(reference), 1);
+  Mark(report, "frame_vs_reference", Median(whole) / Median(reference), 0.9);
   Figure(report, "frame_cpu_share_median", Median(own) / kFrameSeconds);
   Mark(report, "frame_cpu_share_p99", Percentile(own, 0.99) / kFrameSeconds, 0.1);
   Mark(report, "draw_calls",
