@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/render/geometry.h"
 
 namespace engine {
@@ -10,10 +13,66 @@ namespace {
 constexpr int kCorners = 4;
 constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
 constexpr int kIndicesPerQuad = kQuadIndices.size();
+// About the sky and the ground. Each flush costs the driver a pass over the picture, so it pays
+// only once, and only in a busy frame.
+constexpr int kQuadsPaintedFirst = 160;
+
+// A triangle cut by the four edges of a rectangle has seven corners at most.
+struct Polygon {
+  std::array<Corner, 7> corners;
+  int count = 0;
+
+  void Add(const Corner& corner) { corners[count++] = corner; }
+};
 
 std::uint8_t ToByte(float level) { return static_cast<std::uint8_t>(Clamp01(level) * 255 + 0.5f); }
 
+Corner Between(const Corner& from, const Corner& to, float share) {
+  return {Lerp(from.position, to.position, share), Lerp(from.texel, to.texel, share),
+          Lerp(from.color, to.color, share)};
+}
+
+// Keeps the part where `height` is not negative.
+template <class Height>
+Polygon Cut(const Polygon& polygon, Height height) {
+  Polygon kept;
+  for (int i = 0; i < polygon.count; ++i) {
+    const Corner& from = polygon.corners[i];
+    const Corner& to = polygon.corners[(i + 1) % polygon.count];
+    const float here = height(from.position);
+    const float next = height(to.position);
+    if (here >= 0) kept.Add(from);
+    if ((here >= 0) != (next >= 0)) kept.Add(Between(from, to, here / (here - next)));
+  }
+  return kept;
+}
+
+Polygon Clip(const Polygon& triangle, const Rect& rect) {
+  Polygon polygon = Cut(triangle, [&](Vec2 at) { return at.x - rect.min.x; });
+  polygon = Cut(polygon, [&](Vec2 at) { return rect.max.x - at.x; });
+  polygon = Cut(polygon, [&](Vec2 at) { return at.y - rect.min.y; });
+  return Cut(polygon, [&](Vec2 at) { return rect.max.y - at.y; });
+}
+
+bool IsInside(const std::array<Corner, 4>& corners, const Rect& rect) {
+  return std::ranges::all_of(corners, [&](const Corner& corner) {
+    return glm::all(glm::greaterThanEqual(corner.position, rect.min)) &&
+           glm::all(glm::lessThanEqual(corner.position, rect.max));
+  });
+}
+
+bool IsOpenGl(SDL_Renderer& renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(&renderer, &info) == 0 &&
+         std::string_view(info.name).starts_with("opengl");
+}
+
 }  // namespace
+
+Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& atlasFile)
+    : _renderer(renderer), _page(renderer, atlasFile) {
+  if (IsOpenGl(renderer)) _glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+}
 
 void Painter::Begin(Vec2 pictureSize) {
   _pictureSize = pictureSize;
@@ -31,17 +90,35 @@ void Painter::SetClip(const Rect& clip) {
 
 void Painter::AddQuad(const std::array<Corner, 4>& corners, Blend blend) {
   if (!CanBeSeen(corners)) return;
+  const Rect picture{Vec2{0}, _pictureSize};
+  if (IsInside(corners, picture)) {
+    AddInside(corners, blend);
+    return;
+  }
+  // The texture is mapped across each triangle on its own, so each is cut on its own.
+  for (const auto& [first, second, third] : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+    Polygon triangle;
+    for (const int corner : {first, second, third}) triangle.Add(corners[corner]);
+    const Polygon piece = Clip(triangle, picture);
+    const auto& at = piece.corners;
+    for (int i = 1; i + 1 < piece.count; i += 2) {
+      AddInside({at[0], at[i], at[i + 1], at[std::min(i + 2, piece.count - 1)]}, blend);
+    }
+  }
+}
+
+void Painter::AddInside(const std::array<Corner, 4>& corners, Blend blend) {
   if (_batches.empty() || _batches.back().clip.min != _clip.min ||
       _batches.back().clip.max != _clip.max || _batches.back().blend != blend) {
     _batches.push_back({_clip, blend, 0});
   }
   ++_batches.back().quads;
-  ++_quads;
   for (const auto& [position, texel, color] : corners) {
     _vertices.push_back({{position.x, _pictureSize.y - position.y},
                          texel / _page.Size(),
                          {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
   }
+  ++_quads;
 }
 
 void Painter::AddRect(const Affine& toPicture, const Rect& area, const Rect& texels, Color color,
@@ -54,9 +131,16 @@ void Painter::AddRect(const Affine& toPicture, const Rect& area, const Rect& tex
 
 void Painter::Flush() {
   const Vertex* vertices = _vertices.data();
-  for (const Batch& batch : _batches) {
-    Submit(batch, vertices);
-    vertices += batch.quads * kCorners;
+  // The quads to submit before the driver starts painting; none if the frame is quiet.
+  int untilStart = _quads >= 2 * kQuadsPaintedFirst ? kQuadsPaintedFirst : 0;
+  for (Batch batch : _batches) {
+    while (batch.quads > 0) {
+      const int quads = untilStart > 0 ? std::min(batch.quads, untilStart) : batch.quads;
+      Submit({batch.clip, batch.blend, quads}, vertices);
+      vertices += quads * kCorners;
+      batch.quads -= quads;
+      if (untilStart > 0 && (untilStart -= quads) == 0) StartPainting();
+    }
   }
   _vertices.clear();
   _batches.clear();
@@ -95,6 +179,12 @@ void Painter::Submit(const Batch& batch, const Vertex* vertices) {
                         &vertices->uv.x, sizeof(Vertex), batch.quads * kCorners, _indices.data(),
                         batch.quads * kIndicesPerQuad, sizeof(int));
   ++_drawCalls;
+}
+
+void Painter::StartPainting() {
+  if (!_glFlush) return;
+  SDL_RenderFlush(&_renderer);
+  _glFlush();
 }
 
 }  // namespace engine

@@ -19,11 +19,16 @@ struct Corner {
 };
 
 // Gathers a frame's quads, in pixels from the bottom left of the picture, and submits them in one
-// draw call for each run that shares a clip and a blend. What cannot be seen is dropped.
+// draw call for each run that shares a clip and a blend. What cannot be seen is dropped, and what
+// lies off the picture is cut away, because one corner off it sends a whole draw call down the slow
+// clipping path of a driver that paints on the CPU.
+//
+// Such a driver paints only when it is flushed, and its threads wait until then. So in a busy frame
+// the first quads, the sky and the ground, are flushed on their own, and are painted while the rest
+// is handed over.
 class Painter {
  public:
-  Painter(SDL_Renderer& renderer, const std::filesystem::path& atlasFile)
-      : _renderer(renderer), _page(renderer, atlasFile) {}
+  Painter(SDL_Renderer& renderer, const std::filesystem::path& atlasFile);
 
   void Begin(Vec2 pictureSize);
   void SetClip(const Rect& clip);
@@ -54,9 +59,13 @@ class Painter {
   };
 
   bool CanBeSeen(const std::array<Corner, 4>& corners) const;
+  void AddInside(const std::array<Corner, 4>& corners, Blend blend);
   void Submit(const Batch& batch, const Vertex* vertices);
+  void StartPainting();
 
   SDL_Renderer& _renderer;
+  // Null where the renderer is not OpenGL.
+  void (*_glFlush)() = nullptr;
   TexturePage _page;
   Vec2 _pictureSize{0};
   Rect _clip;

@@ -88,6 +88,35 @@ TEST_F(RendererTest, BatchesWhatIsSeenAndDropsTheRest) {
   EXPECT_EQ(Stats().drawCalls, 1);
 }
 
+// What is off the picture is cut away before drawing, which must not change a pixel of the rest.
+TEST_F(RendererTest, ASpriteOverTheEdgeIsDrawnAsIfWhole) {
+  Node& sprite = Scene().AddChild("Sprite", {2.5f, 6});
+  sprite.rotation = 30;
+  sprite.scale = Vec2{5};
+  sprite.Add<SpriteRenderer>(&LoadSprite("trimmed"));
+  Draw();
+  const Snapshot inside = picture;
+  constexpr int kShift = 300;
+  sprite.position.x -= kShift / kPixelsPerUnit;
+  Draw();
+
+  int inked = 0;
+  int differing = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width - kShift; ++x) {
+      const Color cut = At(x, y);
+      const Color whole = inside.At(x + kShift, y);
+      inked += cut != Color::Rgb(0);
+      const float most = std::max(
+          {std::abs(cut.r - whole.r), std::abs(cut.g - whole.g), std::abs(cut.b - whole.b)});
+      differing += most > 1.5f / 255;
+    }
+  }
+  EXPECT_GT(inked, 1000);
+  EXPECT_LT(InkBounds(kRed).min.x, 1);
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RendererTest, ATrailFollowsItsNodeAndFadesAway) {
   Node& comet = Scene().AddChild("Comet", {1, 1});
   comet.Add<TrailRenderer>().color = kGreen;
