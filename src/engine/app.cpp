@@ -97,14 +97,17 @@ bool App::Frame() {
 
   Stage& stage = Stage::Current();
   TaskScheduler& tasks = RunLocal<TaskScheduler>();
-  stage.StepLoad();
-  StepPhysics();
-  stage.Update();
-  tasks.Pump(TaskPhase::Update);
-  RunLocal<TweenScheduler>().Update();
-  stage.Animate();
-  stage.LateUpdate();
-  tasks.Pump(TaskPhase::EndOfFrame);
+  // A fever changes the balances many times a frame, so the frame's changes are written together.
+  _save->Atomically([&] {
+    stage.StepLoad();
+    StepPhysics();
+    stage.Update();
+    tasks.Pump(TaskPhase::Update);
+    RunLocal<TweenScheduler>().Update();
+    stage.Animate();
+    stage.LateUpdate();
+    tasks.Pump(TaskPhase::EndOfFrame);
+  });
   _sound->Update(realSeconds);
   _save->RetryFailedWrites();
   _preferences->RetryFailedWrites();
