@@ -1,5 +1,6 @@
 #include "playtest/bench_scene.h"
 
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "game/field/entity_manager.h"
 #include "game/field/tomb/combo_fever_manager.h"
@@ -27,7 +28,9 @@ FrameCost DrawFrame(Session& session, Surface& surface) {
   const Stopwatch watch;
   session.Frames();
   Painter& painter = renderer.Build(surface);
-  const Cost own = watch.Elapsed();
+  Cost own = watch.Elapsed();
+  // The driver starts painting while the frame is built; that is its own work, as in Submit().
+  own.cpuSeconds -= painter.StartCpuSeconds();
   renderer.Submit(surface, painter);
   surface.Finish();
   return {own, watch.Elapsed(), renderer.Stats().drawCalls, renderer.Stats().quads};

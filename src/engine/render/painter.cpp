@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string_view>
 
 #include "engine/render/geometry.h"
@@ -13,8 +14,7 @@ namespace {
 constexpr int kCorners = 4;
 constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
 constexpr int kIndicesPerQuad = kQuadIndices.size();
-// About the sky and the ground. Each flush costs the driver a pass over the picture, so it pays
-// only once, and only in a busy frame.
+// About the sky and the ground. Each flush costs the driver a pass over the picture, so only one.
 constexpr int kQuadsPaintedFirst = 160;
 
 // A triangle cut by the four edges of a rectangle has seven corners at most.
@@ -67,6 +67,12 @@ bool IsOpenGl(SDL_Renderer& renderer) {
          std::string_view(info.name).starts_with("opengl");
 }
 
+double ThreadCpuSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& atlasFile)
@@ -81,6 +87,7 @@ void Painter::Begin(Vec2 pictureSize) {
   _batches.clear();
   _drawCalls = 0;
   _quads = 0;
+  _startCpuSeconds = 0;
 }
 
 void Painter::SetClip(const Rect& clip) {
@@ -118,7 +125,7 @@ void Painter::AddInside(const std::array<Corner, 4>& corners, Blend blend) {
                          texel / _page.Size(),
                          {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
   }
-  ++_quads;
+  if (++_quads == kQuadsPaintedFirst) StartPainting();
 }
 
 void Painter::AddRect(const Affine& toPicture, const Rect& area, const Rect& texels, Color color,
@@ -131,16 +138,9 @@ void Painter::AddRect(const Affine& toPicture, const Rect& area, const Rect& tex
 
 void Painter::Flush() {
   const Vertex* vertices = _vertices.data();
-  // The quads to submit before the driver starts painting; none if the frame is quiet.
-  int untilStart = _quads >= 2 * kQuadsPaintedFirst ? kQuadsPaintedFirst : 0;
-  for (Batch batch : _batches) {
-    while (batch.quads > 0) {
-      const int quads = untilStart > 0 ? std::min(batch.quads, untilStart) : batch.quads;
-      Submit({batch.clip, batch.blend, quads}, vertices);
-      vertices += quads * kCorners;
-      batch.quads -= quads;
-      if (untilStart > 0 && (untilStart -= quads) == 0) StartPainting();
-    }
+  for (const Batch& batch : _batches) {
+    Submit(batch, vertices);
+    vertices += batch.quads * kCorners;
   }
   _vertices.clear();
   _batches.clear();
@@ -183,8 +183,11 @@ void Painter::Submit(const Batch& batch, const Vertex* vertices) {
 
 void Painter::StartPainting() {
   if (!_glFlush) return;
+  const double start = ThreadCpuSeconds();
+  Flush();
   SDL_RenderFlush(&_renderer);
   _glFlush();
+  _startCpuSeconds += ThreadCpuSeconds() - start;
 }
 
 }  // namespace engine

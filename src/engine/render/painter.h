@@ -23,9 +23,9 @@ struct Corner {
 // lies off the picture is cut away, because one corner off it sends a whole draw call down the slow
 // clipping path of a driver that paints on the CPU.
 //
-// Such a driver paints only when it is flushed, and its threads wait until then. So in a busy frame
-// the first quads, the sky and the ground, are flushed on their own, and are painted while the rest
-// is handed over.
+// Such a driver paints only when it is flushed, and its threads wait until then. So the first
+// quads of a frame, the sky and the ground, are flushed as soon as they are gathered, and are
+// painted while the rest of the frame is built.
 class Painter {
  public:
   Painter(SDL_Renderer& renderer, const std::filesystem::path& atlasFile);
@@ -44,6 +44,9 @@ class Painter {
   // Since Begin().
   int DrawCalls() const { return _drawCalls; }
   int Quads() const { return _quads; }
+  // What this thread spent in the driver to start painting early: the driver's work, not the
+  // game's.
+  double StartCpuSeconds() const { return _startCpuSeconds; }
 
  private:
   struct Vertex {
@@ -75,6 +78,7 @@ class Painter {
   std::vector<int> _indices;
   int _drawCalls = 0;
   int _quads = 0;
+  double _startCpuSeconds = 0;
 };
 
 }  // namespace engine
