@@ -6,6 +6,7 @@
 #include "engine/host/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_walk.h"
 #include "engine/scene/stage.h"
 #include "engine/sound/sound_device.h"
 #include "engine/storage/key_value_store.h"
@@ -76,6 +77,7 @@ App::App(Host& host)
 }
 
 App::~App() {
+  RunLocal<SceneWalk>().MoveOn();
   RunLocal<TaskScheduler>().Clear();
   Stage::Current().Clear();
 }
@@ -95,6 +97,7 @@ bool App::Frame() {
   if (_hasQuit) return false;
   if (wasPaused || _isPaused) return true;
 
+  RunLocal<SceneWalk>().MoveOn();
   Stage& stage = Stage::Current();
   TaskScheduler& tasks = RunLocal<TaskScheduler>();
   // A fever changes the balances many times a frame, so the frame's changes are written together.

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/painter.h"
+#include "engine/render/scene_walk.h"
 #include "engine/render/surface.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ void Renderer::Capture(std::filesystem::path file, std::function<void(bool)> onD
 void Renderer::PaintStage(Painter& painter, Vec2 pictureSize) {
   const Camera* camera = nullptr;
   Affine toPicture;
-  for (const PlacedNode* placed : _walk.Visible()) {
+  SceneWalk& walk = RunLocal<SceneWalk>();
+  for (const PlacedNode* placed : walk.Visible()) {
     if (placed->camera != camera) {
       camera = placed->camera;
       toPicture = camera->WorldToPicture(pictureSize);
@@ -39,7 +41,7 @@ void Renderer::PaintStage(Painter& painter, Vec2 pictureSize) {
     painter.SetClip({toPicture * placed->clip.min, toPicture * placed->clip.max});
     DrawContext context{placed->transform, placed->rect, placed->alpha,
                         placed->pixel,     toPicture,    painter};
-    for (Drawable* drawable : _walk.DrawablesOf(*placed)) {
+    for (Drawable* drawable : walk.DrawablesOf(*placed)) {
       if (drawable->color.a > 0) Guarded([&] { drawable->Draw(context); });
     }
   }

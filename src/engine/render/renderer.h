@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/run.h"
-#include "engine/render/scene_walk.h"
 
 namespace engine {
 
@@ -41,7 +41,6 @@ class Renderer {
   void PaintStage(Painter& painter, Vec2 pictureSize);
   void WriteCaptures(const Surface& surface);
 
-  SceneWalk _walk;
   std::vector<CaptureRequest> _captures;
   RenderStats _stats;
 };

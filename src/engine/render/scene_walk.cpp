@@ -23,6 +23,7 @@ bool Covers(const PlacedNode& placed, Vec2 world) {
 
 const std::vector<const PlacedNode*>& SceneWalk::Visible() {
   Walk();
+  _isSeen = true;
   _visible.clear();
   for (const PlacedNode& placed : _nodes) {
     if (placed.drawableCount > 0 && placed.alpha > 0 && !IsEmpty(placed.clip)) {
@@ -39,6 +40,18 @@ std::span<Drawable* const> SceneWalk::DrawablesOf(const PlacedNode& placed) cons
 
 const PlacedNode* SceneWalk::TargetAt(Vec2 screenPoint) {
   Walk();
+  return Hit(screenPoint);
+}
+
+const PlacedNode* SceneWalk::SeenTargetAt(Vec2 screenPoint) {
+  if (!_isSeen) {
+    Walk();
+    _isSeen = true;
+  }
+  return Hit(screenPoint);
+}
+
+const PlacedNode* SceneWalk::Hit(Vec2 screenPoint) const {
   const PlacedNode* nearest = nullptr;
   for (const PlacedNode& placed : _nodes) {
     if (!TakesTouches(placed) || (nearest && placed.key < nearest->key)) continue;
@@ -48,6 +61,7 @@ const PlacedNode* SceneWalk::TargetAt(Vec2 screenPoint) {
 }
 
 void SceneWalk::Walk() {
+  _isSeen = false;
   _nodes.clear();
   _drawables.clear();
   _visited = 0;

@@ -46,25 +46,33 @@ struct PlacedNode {
 };
 
 // The one walk of the stage that orders both drawing and touches, so that the two always agree.
+// The renderer and the touches share one: RunLocal<SceneWalk>().
 // What it gives holds until the next walk or change of the tree.
 class SceneWalk {
  public:
-  // Back to front.
+  // Back to front. This is the picture, which touches then meet until the stage moves on.
   const std::vector<const PlacedNode*>& Visible();
   std::span<Drawable* const> DrawablesOf(const PlacedNode& placed) const;
 
-  // The nearest raycast target under the point, or null.
+  // The nearest raycast target under the point, or null, on the stage as it is now.
   const PlacedNode* TargetAt(Vec2 screenPoint);
+  // The same on the stage as the player sees it: in the picture, or where none has been drawn since
+  // the stage last moved on, as it stood at the first touch since.
+  const PlacedNode* SeenTargetAt(Vec2 screenPoint);
+  // The stage is about to change, so that what was seen no longer shows it.
+  void MoveOn() { _isSeen = false; }
 
  private:
   void Walk();
   void Visit(Node& node, const PlacedNode& parent);
   void ApplyTraits(PlacedNode& placed);
+  const PlacedNode* Hit(Vec2 screenPoint) const;
 
   std::vector<PlacedNode> _nodes;
   std::vector<Drawable*> _drawables;
   std::vector<const PlacedNode*> _visible;
   int _visited = 0;
+  bool _isSeen = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/errors.h"
+#include "engine/render/scene_walk.h"
 #include "engine/widgets/pointer_handler.h"
 
 namespace engine {
@@ -58,7 +59,8 @@ bool PointerRouter::Route(const TouchEvent& event) {
   // A press whose end never came.
   if (event.phase == TouchPhase::Began) Release(nullptr);
 
-  const PlacedNode* hit = _walk.TargetAt(event.position);
+  // The finger touched what the player saw.
+  const PlacedNode* hit = RunLocal<SceneWalk>().SeenTargetAt(event.position);
   Node* target = InteractableNode(hit);
   switch (event.phase) {
     case TouchPhase::Began: Press(target, event.position); break;
@@ -71,12 +73,12 @@ bool PointerRouter::Route(const TouchEvent& event) {
 }
 
 void PointerRouter::Route(const WheelEvent& event) {
-  Node* target = InteractableNode(_walk.TargetAt(event.position));
+  Node* target = InteractableNode(RunLocal<SceneWalk>().SeenTargetAt(event.position));
   Notify(FindHandlers<DragHandler>(target), &DragHandler::OnWheel, event.notches);
 }
 
 Node* PointerRouter::Raycast(Vec2 screenPoint) {
-  const PlacedNode* hit = _walk.TargetAt(screenPoint);
+  const PlacedNode* hit = RunLocal<SceneWalk>().TargetAt(screenPoint);
   return hit ? hit->node : nullptr;
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/run.h"
 #include "engine/host/host.h"
-#include "engine/render/scene_walk.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -29,7 +28,6 @@ class PointerRouter {
   void Release(Node* target);
   bool IsPressed(Node* target) const;
 
-  SceneWalk _walk;
   Handlers _pressed;
   Handlers _grabbed;
   Vec2 _pressPoint{0};

@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/clip.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/pointer_handler.h"
 #include "engine/widgets/pointer_router.h"
 #include "support/picture_test.h"
 
@@ -60,6 +61,27 @@ TEST_F(RendererTest, WhatIsSeenOnTopIsWhatIsTouched) {
   expectOnTop(red);
   overlay.SetEnabled(false);
   expectOnTop(green);
+}
+
+// A finger lands on what the player sees, so a button that moves as it is pressed still gets its
+// click. Once the stage has moved on from the picture, touches follow the stage.
+TEST_F(RendererTest, TouchesMeetThePictureUntilTheStageMovesOn) {
+  struct Skittish : Component, PointerHandler {
+    void OnPointerDown() override { GetNode().position.x += 200; }
+    void OnClick() override { ++clicks; }
+    int clicks = 0;
+  };
+  Node& button = Patch(*canvas, kRed);
+  const auto& skittish = button.Add<Skittish>();
+  Draw();
+  Tap({100, 100});
+  EXPECT_EQ(skittish.clicks, 1);
+
+  host.surface = nullptr;
+  button.position.x = 500;
+  Frames();
+  Tap({500, 100});
+  EXPECT_EQ(skittish.clicks, 2);
 }
 
 TEST_F(RendererTest, ALiftedGroupStillInheritsClipAndAlpha) {
