@@ -59,6 +59,7 @@ void Rig::SetSkins(std::vector<std::string> names) {
   _skins = std::move(names);
   if (!_data) return;
   _outfit.assign(_data->slots.size(), {});
+  _shown.assign(_data->slots.size(), {});
   if (const RigSkin* base = _data->FindSkin("default")) Wear(*base);
   for (const std::string& name : _skins) Wear(*_data->FindSkin(name));
 }
@@ -174,9 +175,12 @@ void Rig::ForEachPart(const std::function<void(const Part&)>& visit) const {
   for (std::size_t i = 0; i < _data->slots.size(); ++i) {
     const RigSlot& slot = _data->slots[i];
     const SlotTracks& tracks = _current.animation ? _current.animation->slots[i] : untracked;
-    const Sprite* sprite = _outfit[i].Find(tracks.show.Latest(_current.time, slot.show));
+    // The names live in the rig's data, so the same address is the same name.
+    const std::string& show = tracks.show.Latest(_current.time, slot.show);
+    Shown& shown = _shown[i];
+    if (shown.show != &show) shown = {&show, _outfit[i].Find(show)};
     const float alpha = Clamp01(tracks.alpha.Sample(_current.time, slot.alpha));
-    if (sprite && alpha > 0) visit({sprite, bones[slot.bone] * slot.placement, alpha});
+    if (shown.sprite && alpha > 0) visit({shown.sprite, bones[slot.bone] * slot.placement, alpha});
   }
 }
 

@@ -65,6 +65,12 @@ class Rig : public Drawable {
     float time = 0;
   };
 
+  // What a slot was last told to show, and the sprite of the outfit that that is.
+  struct Shown {
+    const std::string* show = nullptr;
+    const Sprite* sprite = nullptr;
+  };
+
   void Wear(const RigSkin& skin);
   const RigAnimation* FindOrReport(std::string_view name) const;
   void Begin(const RigAnimation* animation, bool loop);
@@ -78,6 +84,8 @@ class Rig : public Drawable {
   std::vector<std::string> _skins;
   // The worn skins merged, for each slot.
   std::vector<SlotSprites> _outfit;
+  // A slot shows the same for many frames, and looking it up by name each time is slow.
+  mutable std::vector<Shown> _shown;
   Playhead _current;
   // Frozen where it was left, while the current one fades in.
   Playhead _previous;

@@ -24,12 +24,12 @@ Sprite ReadSprite(const std::string& address, const nlohmann::json& entry) {
   const auto [inkLeft, inkTop, inkWidth, inkHeight] = entry.at("ink").get<Quartet>();
   const auto [column, row, columns, rows] = entry.at("texels").get<Quartet>();
   Sprite sprite{
-      .address = address,
       .size = {width, height},
       .pivot = {pivotX, height - pivotY},
       .ink = {{inkLeft, height - inkTop - inkHeight}, {inkLeft + inkWidth, height - inkTop}},
       .texels = {{column, row + rows}, {column + columns, row}},
       .isOpaque = entry.contains("opaque"),
+      .address = address,
   };
   if (entry.contains("slice")) {
     const auto [left, top, right, bottom] = entry.at("slice").get<Quartet>();

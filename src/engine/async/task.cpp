@@ -13,6 +13,8 @@ struct TaskState : std::enable_shared_from_this<TaskState> {
   std::coroutine_handle<> coroutine;
   CancellationToken owner;
   const Wait* wait = nullptr;
+  // The wait's, kept here so that a pump of another phase need not look into the coroutine.
+  TaskPhase phase = TaskPhase::Update;
   bool isDone = false;
   // Closed when the task ends early, which cancels whoever awaits it.
   CancellationSource completion;
@@ -81,7 +83,10 @@ void Task::promise_type::unhandled_exception() {
   }
 }
 
-void Task::promise_type::Suspend(const Wait& wait) { _state.wait = &wait; }
+void Task::promise_type::Suspend(const Wait& wait) {
+  _state.wait = &wait;
+  _state.phase = wait.Phase();
+}
 
 bool Task::IsDone() const { return _state->isDone; }
 
@@ -115,7 +120,7 @@ void TaskScheduler::Clear() {
 }
 
 void TaskScheduler::Step(TaskState& task, TaskPhase phase) {
-  if (task.isDone || task.wait->Phase() != phase) return;
+  if (task.isDone || task.phase != phase) return;
   if (task.owner.IsCancelled()) return task.Abandon();
   std::optional<bool> isReady;
   Guarded([&] { isReady = task.wait->await_ready(); });

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/assets/asset_file.h"
 #include "engine/assets/png_reader.h"
 #include "engine/core/errors.h"
@@ -36,8 +38,9 @@ TexturePage::TexturePage(SDL_Renderer& renderer, const std::filesystem::path& at
 }
 
 const Glyph* TexturePage::GetGlyph(Typeface& typeface, const GlyphKey& key) {
-  const auto cached = _glyphs.find(key);
-  return cached != _glyphs.end() ? &cached->second : AddGlyph(key, typeface.Rasterize(key));
+  const auto cached = std::ranges::lower_bound(_glyphs, key, {}, &CachedGlyph::key);
+  if (cached != _glyphs.end() && cached->key == key) return &cached->glyph;
+  return AddGlyph(key, typeface.Rasterize(key));
 }
 
 void TexturePage::ForgetGlyphs() {
@@ -99,7 +102,8 @@ const Glyph* TexturePage::AddGlyph(const GlyphKey& key, const GlyphBitmap& bitma
   const Vec2 corner{bitmap.left - kGutter, bitmap.top + kGutter - height};
   const Glyph glyph{.area = {corner, corner + Vec2{width, height}},
                     .texels = {{place.x, place.y + height}, {place.x + width, place.y}}};
-  return &(_glyphs[key] = glyph);
+  const auto later = std::ranges::lower_bound(_glyphs, key, {}, &CachedGlyph::key);
+  return &_glyphs.insert(later, CachedGlyph{key, glyph})->glyph;
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/text/typeface.h"
@@ -29,7 +29,7 @@ class TexturePage {
   Vec2 Size() const { return {kWidth, _stripTop + kStripRows}; }
   Vec2 WhiteTexel() const { return Vec2{0, _stripTop} + kWhiteSide / 2.0f; }
 
-  // Null when there is no room for it.
+  // Null when there is no room for it. Holds until the next call.
   const Glyph* GetGlyph(Typeface& typeface, const GlyphKey& key);
   void ForgetGlyphs();
 
@@ -53,7 +53,14 @@ class TexturePage {
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _texture;
   int _stripTop = 0;
   std::vector<Shelf> _shelves;
-  std::map<GlyphKey, Glyph> _glyphs;
+  struct CachedGlyph {
+    GlyphKey key;
+    Glyph glyph;
+  };
+
+  // In the order of their keys. Every letter drawn looks here, and glyphs side by side stay in the
+  // processor's cache where a tree's or a hash table's scattered nodes would not.
+  std::vector<CachedGlyph> _glyphs;
 };
 
 }  // namespace engine

@@ -77,6 +77,7 @@ TEST_F(RigTest, PartsFollowTheirBonesWithYUpAndTheLastPoseHolds) {
 }
 
 TEST_F(RigTest, SkinsCombineOverTheDefault) {
+  EXPECT_THAT(Shown(), ElementsAre("Tomb[ear_left]", "Tomb[face_calm]"));
   rig->SetSkins({"a", "missing", "b"});
   EXPECT_TRUE(TakeError("missing"));
   EXPECT_THAT(Shown(), ElementsAre("Tomb[foot]", "Tomb[face_joy]"));
