@@ -77,6 +77,7 @@ App::App(Host& host)
 }
 
 App::~App() {
+  // What was last seen points into the stage that is about to go.
   RunLocal<SceneWalk>().MoveOn();
   RunLocal<TaskScheduler>().Clear();
   Stage::Current().Clear();
