@@ -92,17 +92,31 @@ void SceneWalk::Visit(Node& node, const PlacedNode& parent) {
   }
 }
 
+bool SceneWalk::IsInteractable(const Node& node) {
+  if (!node.IsActiveInScene()) return false;
+  std::vector<Drawable*> drawables;
+  for (const Node* at = &node; at; at = at->Parent()) {
+    NodeTraits traits{drawables};
+    DescribeLive(*at, traits);
+    if (!traits.isInteractable) return false;
+  }
+  return true;
+}
+
+void SceneWalk::DescribeLive(const Node& node, NodeTraits& traits) {
+  for (const auto& component : node.Components()) {
+    if (component->IsLive()) component->Describe(traits);
+  }
+}
+
 void SceneWalk::ApplyTraits(PlacedNode& placed) {
   placed.firstDrawable = _drawables.size();
   NodeTraits traits{_drawables};
-  for (const auto& component : placed.node->Components()) {
-    if (component->IsLive()) component->Describe(traits);
-  }
+  DescribeLive(*placed.node, traits);
   placed.drawableCount = _drawables.size() - placed.firstDrawable;
   placed.isRaycastTarget = traits.isRaycastTarget;
   placed.alpha *= traits.alpha;
   placed.blocksRaycasts &= traits.blocksRaycasts;
-  placed.isInteractable &= traits.isInteractable;
   if (traits.isClip) placed.clip = Intersection(placed.clip, Bounds(placed.transform, placed.rect));
   if (traits.isCanvas) {
     placed.pixel = 1;

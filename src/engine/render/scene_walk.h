@@ -38,7 +38,6 @@ struct PlacedNode {
   bool isGrouped = false;
   bool hasRaycaster = false;
   bool blocksRaycasts = true;
-  bool isInteractable = true;
   // These are its own.
   bool isRaycastTarget = false;
   std::size_t firstDrawable = 0;
@@ -62,10 +61,15 @@ class SceneWalk {
   // The stage is about to change, so that what was seen no longer shows it.
   void MoveOn() { _isSeen = false; }
 
+  // On the tree as it is now, not as it was seen: whether the node and its ancestors are in play
+  // and none of their groups refuses touches.
+  static bool IsInteractable(const Node& node);
+
  private:
   void Walk();
   void Visit(Node& node, const PlacedNode& parent);
   void ApplyTraits(PlacedNode& placed);
+  static void DescribeLive(const Node& node, NodeTraits& traits);
   const PlacedNode* Hit(Vec2 screenPoint) const;
 
   std::vector<PlacedNode> _nodes;

@@ -49,8 +49,10 @@ Node* NodeOf(const Handlers& handlers) {
   return nullptr;
 }
 
+// The picture says where the finger is, and the tree as it is now whether that takes the touch,
+// since an earlier touch of the same instant may have locked or hidden it.
 Node* InteractableNode(const PlacedNode* hit) {
-  return hit && hit->isInteractable ? hit->node : nullptr;
+  return hit && SceneWalk::IsInteractable(*hit->node) ? hit->node : nullptr;
 }
 
 }  // namespace

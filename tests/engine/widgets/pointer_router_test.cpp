@@ -1,5 +1,8 @@
 #include "engine/widgets/pointer_router.h"
 
+#include <functional>
+#include <vector>
+
 #include "engine/host/input.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
@@ -106,6 +109,31 @@ TEST_F(PointerTest, AButtonMayGoAwayOrThrowUnderTheFinger) {
   AddButton(*canvas, on).Get<Button>()->AddListener([] { throw std::runtime_error("broken"); });
   EXPECT_EQ(Click(on), "down up click ");
   EXPECT_TRUE(TakeError("broken"));
+}
+
+TEST_F(PointerTest, ATapInTheSameInstantMeetsWhatTheFirstOneLeft) {
+  const Vec2 on{100, 100};
+  const std::vector<std::function<void(Node&, Node&)>> firstClicks = {
+      // As a pop-up does when it closes.
+      [](Node& panel, Node&) { panel.Get<CanvasGroup>()->isInteractable = false; },
+      [](Node&, Node& button) { button.Get<CanvasGroup>()->isInteractable = false; },
+      [](Node&, Node& button) { button.SetActive(false); },
+  };
+  for (std::size_t i = 0; i < firstClicks.size(); ++i) {
+    SCOPED_TRACE(i);
+    // The panel listens too, so that a touch the button no longer takes shows if it goes on up.
+    Node& panel = canvas->AddChild("Panel");
+    panel.Add<CanvasGroup>();
+    panel.Add<Recorder>(calls);
+    Node& button = AddButton(panel, on);
+    button.Add<CanvasGroup>();
+    button.Get<Button>()->AddListener([&, i] { firstClicks[i](panel, button); });
+
+    host.Send(TouchEvent{Began, on});
+    host.Send(TouchEvent{Ended, on});
+    EXPECT_EQ(Click(on), "down up click ");
+    panel.Destroy();
+  }
 }
 
 // Ten rows of 100 in a viewport from y = 300 to 700.
