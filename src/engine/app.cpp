@@ -30,12 +30,14 @@ std::unique_ptr<KeyValueStore> OpenSave(const Device& device) {
   try {
     return std::make_unique<KeyValueStore>(file);
   } catch (const DamagedFileError& error) {
+    // The path has a line of its own, so that it is read whole, and SQLite's English reason
+    // comes last, out of the way of the sentence.
     constexpr const char* kEnglish =
-        "Your save, {}, is damaged ({}), so the game cannot go on from it. Nothing in it was "
-        "changed.\n\nTo begin a new game, move the file out of its folder.";
+        "Your save is damaged, so the game cannot go on from it:\n{}\nNothing in it was "
+        "changed.\n\nTo begin a new game, move the file out of its folder.\n\nReason: {}";
     constexpr const char* kKorean =
-        "저장 파일 {}이(가) 손상되어({}) 게임을 이어 갈 수 없어요. 파일은 그대로 두었어요.\n\n"
-        "새 게임을 시작하려면 이 파일을 다른 폴더로 옮겨 주세요.";
+        "다음 저장 파일이 손상되어 게임을 이어 갈 수 없어요.\n{}\n파일은 그대로 두었어요.\n\n"
+        "새 게임을 시작하려면 이 파일을 다른 폴더로 옮겨 주세요.\n\n원인: {}";
     throw FatalError(fmt::format(fmt::runtime(SpeaksKorean(device) ? kKorean : kEnglish),
                                  file.string(), error.Reason()));
   }

@@ -186,9 +186,11 @@ TEST_F(DamagedFileTest, ADamagedSaveStopsTheStartUntouchedAndSaysWhatToDo) {
   for (const auto& [locale, untouched, whatToDo] : languages) {
     SCOPED_TRACE(locale);
     host.device.locale = locale;
+    // The path is read whole on a line of its own, and SQLite's reason in English comes last.
     EXPECT_THAT([&] { Start(); },
                 testing::ThrowsMessage<FatalError>(testing::AllOf(
-                    HasSubstr(PathOf(kSave).string()), HasSubstr(untouched), HasSubstr(whatToDo))));
+                    HasSubstr(fmt::format("\n{}\n", PathOf(kSave).string())), HasSubstr(untouched),
+                    HasSubstr(whatToDo), testing::EndsWith("file is not a database"))));
     Kill();
     EXPECT_TRUE(test::ReadFile(PathOf(kSave)) == rubble);
   }

@@ -6,8 +6,8 @@
 #include <thread>
 #include <utility>
 
-#include "engine/assets/png_reader.h"
 #include "engine/core/errors.h"
+#include "engine/host/failure_screen.h"
 #include "engine/render/surface.h"
 
 namespace engine {
@@ -31,22 +31,6 @@ std::string PreferredLocale() {
   if (!locale || !locale->language) return "";
   return locale->country ? fmt::format("{}_{}", locale->language, locale->country)
                          : locale->language;
-}
-
-// What the taskbar and the window switcher show. SDL takes one size, which the desktop scales to
-// each of its own.
-void SetIcon(SDL_Renderer& renderer, const std::filesystem::path& file) {
-  PngReader png(file);
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
-      SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  if (!icon) return log::Warning("The window has no icon: {}", SDL_GetError());
-  auto* const pixels = static_cast<std::uint8_t*>(icon->pixels);
-  for (int row = 0; row < icon->h; ++row) {
-    png.ReadRows(
-        {pixels + row * icon->pitch, static_cast<std::size_t>(icon->w) * PngReader::kChannels});
-  }
-  SDL_SetWindowIcon(SDL_RenderGetWindow(&renderer), icon.get());
 }
 
 std::optional<Key> ToKey(SDL_Keycode code) {
@@ -87,7 +71,7 @@ SdlHost::SdlHost(const char* title, const char* dataFolderName)
   SdlHost::SetTargetFrameRate(kDefaultFrameRate);
   _device.locale = PreferredLocale();
   _device.assetFolder = ShippedAssetFolder();
-  SetIcon(_surface->Native(), _device.assetFolder / "Window" / "icon.png");
+  SetWindowIcon(*_surface, _device.assetFolder / "Window" / "icon.png");
   _device.dataFolder = DataFolder(dataFolderName);
   _device.soundOutput = SoundOutput::Speakers;
   _device.randomSeed = std::random_device()();
