@@ -128,7 +128,7 @@ float DivValue(const Groups& a, const Groups& b) {
   if (IsEmpty(b)) return 1;
   if (a.empty()) return 0;
   // The top two groups of each carry at least three significant digits, so the ratio is off by
-  // under 0.2 %: a gauge never shows full short of its target.
+  // under 0.2 %.
   const auto lead = [](const Groups& n) {
     const double top = n.back();
     return n.size() == 1 ? top : top * kBase + n[n.size() - 2];
@@ -137,7 +137,12 @@ float DivValue(const Groups& a, const Groups& b) {
     return std::max<int>(static_cast<int>(n.size()) - 2, 0);
   };
   const double ratio = lead(a) / lead(b) * std::pow(double{kBase}, scale(a) - scale(b));
-  return static_cast<float>(std::min<double>(ratio, std::numeric_limits<float>::max()));
+  const auto rounded =
+      static_cast<float>(std::min<double>(ratio, std::numeric_limits<float>::max()));
+  // The lower groups, or the rounding to a float, can make a near miss look like 1, and a gauge
+  // must never show full short of its target.
+  constexpr float kNearlyFull = 1 - std::numeric_limits<float>::epsilon() / 2;
+  return rounded >= 1 && !CanSubValue(a, b) ? kNearlyFull : rounded;
 }
 
 Groups Div10Value(const Groups& a) {

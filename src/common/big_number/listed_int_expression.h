@@ -38,7 +38,7 @@ Groups& MulValue(Groups& a, int factor);
 bool CanSubValue(const Groups& a, const Groups& b);
 bool CanSubValue(const Groups& a, int b);
 
-// a / b to within 0.2 %, for gauges. Above 1 when a > b; 1 when b is zero.
+// a / b to within 0.2 %, for gauges: under 1 when a < b, else at least 1; 1 when b is zero.
 float DivValue(const Groups& a, const Groups& b);
 // a / 10, rounded down.
 Groups Div10Value(const Groups& a);

@@ -88,7 +88,13 @@ TEST(ListedIntExpression, RatiosHoldForAnyTwoAmounts) {
     SCOPED_TRACE(ListToString(a) + " of " + ListToString(b));
     EXPECT_NEAR(DivValue(a, b), exact(a) / exact(b), 0.01);
   }
-  EXPECT_LT(DivValue({999, 1}, {0, 2}), 1) << "1,999 of 2,000 is not yet full";
+  // Short of the target is never full, though the top groups agree or the float rounds up.
+  for (const auto& [a, b] : {std::pair<Groups, Groups>{{999, 1}, {0, 2}},
+                             {{998, 5, 1}, {999, 5, 1}},
+                             {{999, 999, 999, 999}, {0, 0, 0, 0, 1}},
+                             {{0, 0, 0, 7}, {1, 0, 0, 7}}}) {
+    EXPECT_LT(DivValue(a, b), 1) << ListToString(a) << " of " << ListToString(b);
+  }
   EXPECT_NEAR(DivValue({1, 1, 1}, {5}), 1001001 / 5.0, 1) << "callers clamp what is over";
   EXPECT_EQ(DivValue({5}, {0}), 1);
 }
