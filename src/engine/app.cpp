@@ -36,8 +36,8 @@ std::unique_ptr<KeyValueStore> OpenSave(const Device& device) {
         "Your save is damaged, so the game cannot go on from it:\n{}\nNothing in it was "
         "changed.\n\nTo begin a new game, move the file out of its folder.\n\nReason: {}";
     constexpr const char* kKorean =
-        "다음 저장 파일이 손상되어 게임을 이어 갈 수 없어요.\n{}\n파일은 그대로 두었어요.\n\n"
-        "새 게임을 시작하려면 이 파일을 다른 폴더로 옮겨 주세요.\n\n원인: {}";
+        "저장 파일이 손상되어 이어서 할 수 없어요.\n{}\n파일은 그대로 두었어요.\n\n"
+        "새로 시작하려면 이 파일을\n다른 폴더로 옮겨 주세요.\n\n원인: {}";
     throw FatalError(fmt::format(fmt::runtime(SpeaksKorean(device) ? kKorean : kEnglish),
                                  file.string(), error.Reason()));
   }

@@ -182,7 +182,7 @@ TEST_F(DamagedFileTest, ADamagedSaveStopsTheStartUntouchedAndSaysWhatToDo) {
   test::WriteFile(PathOf(kSave), rubble);
   const std::tuple<const char*, const char*, const char*> languages[] = {
       {"en_GB", "Nothing in it was changed", "To begin a new game, move the file"},
-      {"ko_KR", "그대로 두었어요", "새 게임을 시작하려면 이 파일을 다른 폴더로 옮겨"}};
+      {"ko_KR", "그대로 두었어요", "다른 폴더로 옮겨 주세요"}};
   for (const auto& [locale, untouched, whatToDo] : languages) {
     SCOPED_TRACE(locale);
     host.device.locale = locale;
