@@ -122,9 +122,12 @@ bool App::Frame() {
   return true;
 }
 
+// What a tap, a pause or the quit changes reaches the save in one write, as a frame's changes do:
+// a claim and the pieces it sends on their way, say, are kept together or not at all.
 void App::Handle(const TouchEvent& event) {
   if (_isPaused) return;
-  const bool isOverInterface = RunLocal<PointerRouter>().Route(event);
+  bool isOverInterface = false;
+  _save->Atomically([&] { isOverInterface = RunLocal<PointerRouter>().Route(event); });
   Input::Current().Record(Touch{event.phase, event.position, isOverInterface});
 }
 
@@ -148,14 +151,16 @@ void App::SetPaused(bool isPaused) {
   }
   _isPaused = isPaused;
   _sound->SetPaused(isPaused);
-  Stage::Current().Pause(isPaused);
+  _save->Atomically([&] { Stage::Current().Pause(isPaused); });
   if (isPaused) Checkpoint();
 }
 
 void App::Quit() {
   _hasQuit = true;
-  Stage::Current().Quit();
-  for (const auto& hook : _quitHooks) Guarded(hook);
+  _save->Atomically([&] {
+    Stage::Current().Quit();
+    for (const auto& hook : _quitHooks) Guarded(hook);
+  });
   Checkpoint();
 }
 

@@ -19,7 +19,6 @@
 #include "game/progress/tasks/task_manager.h"
 #include "game/progress/tutorial/tutorial_manager.h"
 #include "game/ui/hud/ui_manager.h"
-#include "game/ui/popups/pop_up_offline.h"
 #include "game/ui/popups/pop_up_setting.h"
 #include "services/analytics/analytics_logger.h"
 
@@ -36,8 +35,6 @@ constexpr int kFramesPerSecond = 60;
 // A game that is killed or crashes saves no quit time, so the saved one follows play: at most this
 // much play is ever paid again as an absence.
 constexpr double kSecondsBetweenQuitTimes = 30;
-// The analytics report the saved quit time as they come up.
-constexpr double kSecondsToKeepQuitTime = 0.5;
 
 struct FishVisibility {
   bool isVisible = true;
@@ -45,15 +42,10 @@ struct FishVisibility {
 
 WallTime SavedTime(const char* key) { return SaveFile().GetTime(key, WallNow()); }
 
-// A faked quit time then stands as the real one, so that an offer of it survives as any other.
 WallTime TakeQuitTime() {
   if (!SaveFile().GetBool(save_key::kHasFakeQuit, false)) return SavedTime(save_key::kQuitTime);
-  const WallTime fake = SavedTime(save_key::kFakeQuitTime);
-  SaveFile().Atomically([fake] {
-    SaveFile().Delete(save_key::kHasFakeQuit);
-    SaveFile().Set(save_key::kQuitTime, fake);
-  });
-  return fake;
+  SaveFile().Delete(save_key::kHasFakeQuit);
+  return SavedTime(save_key::kFakeQuitTime);
 }
 
 }  // namespace
@@ -109,6 +101,7 @@ void GameManager::OnCreate() {
   // Each step needs the ones before it, so a half-started game must not play on.
   try {
     ClearSaveIfAsked();
+    _lastQuitTime = SavedTime(save_key::kQuitTime);
     DataManager::Instance()->Initialize();
     LoadProgress();
     uiManager->Initialize();
@@ -144,6 +137,7 @@ void GameManager::Initialize() {
   entityManager->Initialize();
   taskManager->Initialize();
   DataCostume::CheckLock();
+  uiManager->CreditUpcoming();
 }
 
 void GameManager::OnStart() {
@@ -151,22 +145,26 @@ void GameManager::OnStart() {
   TutorialManager& tutorial = *TutorialManager::Instance();
   tutorial.Initialze();
 
-  const WallTime quitTime = TakeQuitTime();
-  if (tutorial.IntroTutorialsClear(TutorialType::Booster))
-    entityManager->GetOfflineReward(quitTime);
-  _nextQuitTimeSave = Time::Now() + kSecondsToKeepQuitTime;
+  // The absence is paid, or offered and kept, in the write that starts the next one, so that a
+  // kill can neither lose it nor pay it again.
+  SaveFile().Atomically([&] {
+    const WallTime quitTime = TakeQuitTime();
+    if (tutorial.IntroTutorialsClear(TutorialType::Booster))
+      entityManager->GetOfflineReward(quitTime);
+    SaveQuitTime();
+  });
 
   Host& host = App::Current().GetHost();
   host.KeepScreenAwake();
   host.SetTargetFrameRate(kFramesPerSecond);
 }
 
-bool GameManager::HasOpenOffer() const { return entityManager->popUpOffline->HasOffer(); }
-
-// An offer that is open keeps the start of its absence, so that nothing of it is lost if the game
-// ends before it is taken; it is saved anew as soon as the offer is taken.
+// Time played is never absence, not even with an offer open: the offer keeps what it covers.
 void GameManager::KeepAbsenceStartCurrent() {
-  if (_pause || HasOpenOffer() || Time::Now() < _nextQuitTimeSave) return;
+  if (!_pause && Time::Now() >= _nextQuitTimeSave) SaveQuitTime();
+}
+
+void GameManager::SaveQuitTime() {
   SaveFile().Set(save_key::kQuitTime, WallNow());
   _nextQuitTimeSave = Time::Now() + kSecondsBetweenQuitTimes;
 }
@@ -186,19 +184,20 @@ void GameManager::OnPause(bool isPaused) {
     }
     log::Info("일시정지 시작 : {0}", FormatLocalTime(WallNow()));
     _pausedAt = WallNow();
-    if (!HasOpenOffer()) SaveFile().Set(save_key::kQuitTime, _pausedAt);
+    SaveFile().Set(save_key::kQuitTime, _pausedAt);
   } else if (_pause) {
     log::Info("일시정지 해제 : {0}", FormatLocalTime(WallNow()));
-    // With an offer still open this is the absence before it as well, and it replaces that offer.
-    entityManager->GetOfflineReward(SavedTime(save_key::kQuitTime));
-    _nextQuitTimeSave = 0;
+    SaveFile().Atomically([this] {
+      entityManager->GetOfflineReward(SavedTime(save_key::kQuitTime));
+      SaveQuitTime();
+    });
   }
   _pause = isPaused;
 }
 
 // The summary goes out through the analytics' own quit hook, once.
 void GameManager::OnQuit() {
-  // An offer still open is credited at quit; what remains is the time since the game was minimised.
+  // A minimised game's absence began when it was minimised.
   SaveFile().Set(save_key::kQuitTime, _pause ? _pausedAt : WallNow());
 }
 

@@ -44,6 +44,9 @@ class GameManager : public common::Singleton<GameManager> {
 
   // Sends the summary analytics.
   void QuitLogging() const;
+  // The start of the absence that this run began with. The save holds a later one once the game
+  // has started.
+  engine::WallTime LastQuitTime() const { return _lastQuitTime; }
 
  private:
   void OnCreate() override;
@@ -56,14 +59,15 @@ class GameManager : public common::Singleton<GameManager> {
   void ClearSaveIfAsked() const;
   void LoadProgress();
   void Initialize();
-  bool HasOpenOffer() const;
   void KeepAbsenceStartCurrent();
+  void SaveQuitTime();
 
   bool _pause = false;
   double _pauseLoggingTimer = 0;
   // In game time: when "quitTime" is next moved up to now.
   double _nextQuitTimeSave = 0;
   engine::WallTime _pausedAt;
+  engine::WallTime _lastQuitTime;
   bool _hasWarnedOfFailedSave = false;
 };
 

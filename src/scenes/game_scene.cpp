@@ -94,7 +94,9 @@ class Builder {
     BuildTutorial(root, *_canvas,
                   {_hud, _dialogs, _popUps, *_tasks, *_map, *_field->ghostManager,
                    _field->tombManager->tomb->GetNode()});
-    BuildServices(root, [] { GameManager::Instance()->QuitLogging(); });
+    BuildServices(
+        root, [] { GameManager::Instance()->QuitLogging(); },
+        [] { return GameManager::Instance()->LastQuitTime(); });
     if constexpr (MEWSOLEUM_DEBUG_TOOLS) BuildDebugPanel(root, *_canvas);
 
     Node& effects = AddGroup(root, "Effects", sorting::kOverlay);

@@ -15,7 +15,8 @@ namespace scenes {
 using namespace engine;
 using namespace services;
 
-void BuildServices(Node& parent, std::function<void()> onQuit) {
+void BuildServices(Node& parent, std::function<void()> onQuit,
+                   std::function<WallTime()> lastQuitTime) {
   if (!AnalyticsSdk::Current()) {
     const std::filesystem::path& folder = App::Current().GetDevice().dataFolder;
     AnalyticsSdk::Install(std::make_unique<LocalAnalytics>(folder / "analytics.jsonl"));
@@ -28,6 +29,7 @@ void BuildServices(Node& parent, std::function<void()> onQuit) {
   manager.adMediation = &node.Add<AdMediationInit>();
   manager.attribution = &node.Add<AttributionInit>();
   manager.analytics->onQuit = std::move(onQuit);
+  manager.analytics->lastQuitTime = std::move(lastQuitTime);
   // Without a sprite, so that players never see it.
   node.AddChild("Status light").Add<SpriteRenderer>();
   if constexpr (MEWSOLEUM_DEBUG_TOOLS) node.Add<AnalysticManager>();

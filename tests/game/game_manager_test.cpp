@@ -46,6 +46,20 @@ TEST_F(GameManagerTest, AQuitSendsOneSummary) {
   }
 }
 
+TEST_F(GameManagerTest, TheCountOfStartsTellsWhenTheGameWasLeftThoughTheStartMovesThatOn) {
+  const engine::WallTime left = host.Now() - 30h;
+  SkipTutorials();
+  EditSave([&](engine::KeyValueStore& save) { save.Set("quitTime", left); });
+  std::string counted;
+  onLog = [&](std::string_view line) {
+    if (line.starts_with("GamePlayCount")) counted = line;
+  };
+  Start();
+  Frames(2);
+  EXPECT_EQ(counted, "GamePlayCount//Count/0//LastDate/" + engine::FormatLocalTime(left));
+  onLog = nullptr;
+}
+
 TEST_F(GameManagerTest, AnUnknownSavedThemeReadsAsTheFirst) {
   StartWith({{"currentTheme", 3}});
   EXPECT_EQ(Find<EntityManager>().CurrentTheme(), 1);

@@ -62,10 +62,9 @@ class ADManagerTest : public test::EngineTest {
 TEST_F(ADManagerTest, StartsTheServicesInOrderAndCountsThePlayInTheSecondFrame) {
   const WallTime quitTime = WallNow() - std::chrono::hours(30);
   SaveFile().Set("playCount", 4);
-  SaveFile().Set("quitTime", quitTime);
   std::string lines;
   const log::Capture capture([&](log::Level, std::string_view line) { lines += line; });
-  AddServices();
+  AddServices().analytics->lastQuitTime = [=] { return quitTime; };
   Frames();
   EXPECT_THAT(lines, testing::ContainsRegex("social.*ads.*attribution: started.*USD in US$"));
   Frames();

@@ -1,7 +1,5 @@
 #include "game/currency/currency.h"
 
-#include <algorithm>
-
 #include "common/event_manager.h"
 #include "engine/app.h"
 #include "engine/core/errors.h"
@@ -13,21 +11,6 @@ namespace game {
 
 using namespace common;
 using namespace engine;
-
-namespace {
-
-Groups ReadAmount(std::string_view key, const Groups& fallback) {
-  constexpr int kLargestGroup = 999;
-  Groups saved = SaveFile().GetInts(key, fallback);
-  if (ListedIntExpression::IsValid(saved)) return saved;
-
-  SaveFile().ReportBadValue(key);
-  if (saved.empty()) return fallback;
-  for (int& group : saved) group = std::clamp(group, 0, kLargestGroup);
-  return ListedIntExpression::Reunit(saved);
-}
-
-}  // namespace
 
 Vec2 Currency::IconPos() const { return currencyUI->IconPos(); }
 

@@ -1,9 +1,12 @@
 #include "game/currency/purse.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/event_manager.h"
 #include "data/tables/data_config.h"
+#include "engine/app.h"
+#include "engine/storage/key_value_store.h"
 #include "game/game_manager.h"
 
 namespace game {
@@ -22,6 +25,17 @@ void Earn(CurrencyType currency, Groups amount) {
 void Spend(CurrencyType currency, Groups price) {
   EventManager::TriggerEvent(
       CurrencySpendEventMessage{.Type = currency, .Amount = std::move(price)});
+}
+
+Groups ReadAmount(std::string_view key, const Groups& fallback) {
+  constexpr int kLargestGroup = 999;
+  Groups saved = engine::SaveFile().GetInts(key, fallback);
+  if (ListedIntExpression::IsValid(saved)) return saved;
+
+  engine::SaveFile().ReportBadValue(key);
+  if (saved.empty()) return fallback;
+  for (int& group : saved) group = std::clamp(group, 0, kLargestGroup);
+  return ListedIntExpression::Reunit(saved);
 }
 
 Groups ConfiguredAmount(std::string_view key) {

@@ -13,6 +13,9 @@ bool CanAfford(common::CurrencyType currency, const common::Groups& price);
 void Earn(common::CurrencyType currency, common::Groups amount);
 void Spend(common::CurrencyType currency, common::Groups price);
 
+// An amount in the save. A damaged one is reported and read as the nearest sound one.
+common::Groups ReadAmount(std::string_view key, const common::Groups& fallback);
+
 // The whole part of a Config value.
 common::Groups ConfiguredAmount(std::string_view key);
 

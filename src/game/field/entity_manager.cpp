@@ -111,11 +111,18 @@ void EntityManager::SetCurrentTheme(int theme) {
 }
 
 void EntityManager::GetOfflineReward(WallTime last) {
-  const OfflineIncome income = ComputeOfflineIncome(
+  OfflineIncome income = ComputeOfflineIncome(
       WallNow() - last, {.fishPerTap = tombManager->FishPerTap(),
                          .fishPerSec = decoManager->FishPerSec(),
                          .heartPerPop = ghostManager->HeartPerPop(),
                          .ghostCount = ghostManager->GetCollectedGhostCount()});
+  // An offer not yet taken covers the absences before this one, and the two are offered as one.
+  if (const std::optional<PopUpOffline::Offer> open = popUpOffline->PendingOffer()) {
+    income.isLong = true;
+    income.counted += std::chrono::minutes(open->minutes);
+    ListedIntExpression::AddValue(income.fish, open->fish);
+    ListedIntExpression::AddValue(income.hearts, open->hearts);
+  }
   if (!income.isLong) {
     Earn(CurrencyType::Fish, income.fish);
     Earn(CurrencyType::Heart, income.hearts);

@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "common/save_keys.h"
 #include "engine/app.h"
 #include "engine/storage/key_value_store.h"
 #include "services/analytics/analytics_sdk.h"
@@ -46,9 +45,8 @@ void AnalyticsLogger::Init() {
 
 void AnalyticsLogger::EventLogGameEnter() {
   const int count = SaveFile().GetInt(kPlayCountKey, 0, 0, INT_MAX - 1);
-  const WallTime last = SaveFile().GetTime(common::save_key::kQuitTime, WallNow());
   LogEvent(AnalyticsEvent::GamePlayCount, {"Count", std::to_string(count)},
-           {"LastDate", FormatLocalTime(last)});
+           {"LastDate", FormatLocalTime(lastQuitTime ? lastQuitTime() : WallNow())});
   SaveFile().Set(kPlayCountKey, count + 1);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "common/singleton.h"
+#include "engine/core/time.h"
 #include "services/analytics/analytics_event.h"
 
 namespace services {
@@ -12,6 +13,9 @@ class AnalyticsLogger : public common::MonoSingleton<AnalyticsLogger> {
  public:
   // Sends the summary analytics. Called at quit, once the dependency check has ended.
   std::function<void()> onQuit;
+  // When the game was last left. The game hands it over, having moved the saved one up as it
+  // started; without it, the start counts as a first one.
+  std::function<engine::WallTime()> lastQuitTime;
 
   // Safe in any run: without a service they only write their debug line.
   static void LogEvent(AnalyticsEvent kind, AnalyticsParameter parameter);

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include "data/localization/localization_text.h"
+#include "game/field/deco/deco_manager.h"
+#include "game/field/ghost/ghost_manager.h"
+#include "game/field/tomb/tomb_manager.h"
 #include "game/ui/buttons/default_button.h"
 #include "game/ui/popups/pop_up_offline.h"
 #include "support/field_test.h"
@@ -18,6 +22,14 @@ double ToNumber(const Groups& groups) {
   for (auto group = groups.rbegin(); group != groups.rend(); ++group)
     number = number * 1000 + *group;
   return number;
+}
+
+IncomeRates FieldRates() {
+  const auto& field = *engine::Stage::Current().Find<EntityManager>();
+  return {.fishPerTap = field.tombManager->FishPerTap(),
+          .fishPerSec = field.decoManager->FishPerSec(),
+          .heartPerPop = field.ghostManager->HeartPerPop(),
+          .ghostCount = field.ghostManager->GetCollectedGhostCount()};
 }
 
 TEST_F(OfflineTest, CountsInFullUpToTheThresholdAndAtARateUpToTheCap) {
@@ -128,36 +140,117 @@ TEST_F(OfflineTest, AKillAfterMinutesOfPlayPaysAtMostAMinuteOfItAgain) {
   onLog = nullptr;
 }
 
-TEST_F(OfflineTest, AnOfferLeftOpenWhileMinimisedIsOfferedWholeOnceMore) {
+TEST_F(OfflineTest, AnOfferLeftOpenThroughAMinimiseAndAKillIsTakenWholeOnce) {
   StartWith({{"deco_1", 3}});
   Quit();
   host.Skip(2h);
   Start();
   const CountedAbsence absence(onLog);
-  auto& offer = Find<PopUpOffline>();
-  ASSERT_TRUE(offer.IsOpen());
+  ASSERT_TRUE(Find<PopUpOffline>().IsOpen());
+  const double offered = ToNumber(Find<PopUpOffline>().PendingOffer()->fish);
   const double before = ToNumber(Balance(CurrencyType::Fish));
 
-  Leave(10min);
-  ASSERT_TRUE(Find<PopUpOffline>().IsOpen());
-  const double gainedOnResume = ToNumber(Balance(CurrencyType::Fish)) - before;
   host.Send(engine::LifecycleEvent::Pause);
   Frames();
   host.Skip(5min);
   Kill();
   Start();
   ASSERT_TRUE(Find<PopUpOffline>().IsOpen());
-  EXPECT_THAT(absence.seconds, testing::ElementsAre(testing::Ge(2 * 3600 + 10 * 60),
-                                                    testing::Ge(2 * 3600 + 15 * 60)));
+  EXPECT_THAT(absence.seconds,
+              testing::ElementsAre(testing::AllOf(testing::Ge(300), testing::Le(302))));
+  EXPECT_EQ(Find<PopUpOffline>().dateAmountText->GetText().GetText(), "You were away for 02h 05m");
+
+  const double reoffered = ToNumber(Find<PopUpOffline>().PendingOffer()->fish);
+  EXPECT_NEAR(reoffered, offered + ToNumber(ComputeOfflineIncome(300s, FieldRates()).fish),
+              offered / 100);
 
   Press(*Find<PopUpOffline>().button);
   Seconds(3);
-  const double taken = ToNumber(Balance(CurrencyType::Fish));
-  EXPECT_LT(gainedOnResume * 100, taken - before) << "the first offer is not paid besides";
+  const double taken = ToNumber(Balance(CurrencyType::Fish)) - before;
+  EXPECT_GT(taken, reoffered);
+  EXPECT_LT(taken, reoffered * 1.01);
   Kill();
   Start();
   EXPECT_FALSE(Find<PopUpOffline>().IsOpen());
-  EXPECT_LT(ToNumber(Balance(CurrencyType::Fish)), taken * 1.01);
+  EXPECT_LT(ToNumber(Balance(CurrencyType::Fish)) - before, reoffered * 1.01);
+  onLog = nullptr;
+}
+
+TEST_F(OfflineTest, TimePlayedWithAnOfferOpenIsPlayAndNotAbsence) {
+  // The fish after an absence of two hours and ten minutes of play, with the offer taken before
+  // the play or after it and a short minimise.
+  const auto play = [this](bool isTakenFirst) {
+    EditSave([](engine::KeyValueStore& save) { save.DeleteAll(); });
+    StartWith({{"deco_1", 3}, {"tomb", 5}});
+    Quit();
+    host.Skip(2h);
+    Start();
+    auto& offer = Find<PopUpOffline>();
+    if (isTakenFirst) Press(*offer.button);
+    host.frameSeconds = 0.5f;
+    Seconds(600);
+    host.frameSeconds = 1 / 60.0f;
+    Leave(5s);
+    if (!isTakenFirst) Press(*offer.button);
+    Seconds(3);
+    const double fish = ToNumber(Balance(CurrencyType::Fish));
+    Kill();
+    return fish;
+  };
+  const double takenFirst = play(true);
+  EXPECT_NEAR(play(false), takenFirst, takenFirst / 100);
+  Start();
+}
+
+TEST_F(OfflineTest, AClaimIsKeptWholeWhateverEndsTheGameBeforeItsPiecesLand) {
+  const std::pair<const char*, std::function<void()>> endings[] = {
+      {"a kill while minimised",
+       [this] {
+         host.Send(engine::LifecycleEvent::Pause);
+         Frames();
+         Kill();
+       }},
+      {"a kill", [this] { Kill(); }},
+      {"a quit", [this] { Quit(); }},
+  };
+  StartWith({{"deco_1", 3}, {"ghost_1", 5}});
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    Quit();
+    host.Skip(2h);
+    Start();
+    const PopUpOffline::Offer offer = *Find<PopUpOffline>().PendingOffer();
+    const double fish = ToNumber(Balance(CurrencyType::Fish)) + ToNumber(offer.fish);
+    const double hearts = ToNumber(Balance(CurrencyType::Heart)) + ToNumber(offer.hearts);
+    Tap(Find<PopUpOffline>().button->GetNode());
+    end();
+    // Whole, and not twice.
+    for (int start = 0; start < 2; ++start) {
+      Start();
+      EXPECT_FALSE(Find<PopUpOffline>().IsOpen());
+      EXPECT_GE(ToNumber(Balance(CurrencyType::Fish)), fish);
+      EXPECT_LT(ToNumber(Balance(CurrencyType::Fish)), fish + ToNumber(offer.fish) / 100);
+      EXPECT_GE(ToNumber(Balance(CurrencyType::Heart)), hearts);
+      EXPECT_LT(ToNumber(Balance(CurrencyType::Heart)), hearts + ToNumber(offer.hearts) / 100);
+      Kill();
+    }
+    Start();
+  }
+}
+
+TEST_F(OfflineTest, AnAbsencePaidAtOnceIsPaidOnceThoughAKillFollows) {
+  StartWith({{"deco_1", 3}});
+  const CountedAbsence absence(onLog);
+  Quit();
+  host.Skip(4min);
+  Start();
+  Kill();
+  Start();
+  Leave(4min);
+  Kill();
+  Start();
+  EXPECT_THAT(absence.seconds, testing::ElementsAre(testing::Ge(240), testing::Le(1),
+                                                    testing::Ge(240), testing::Le(1)));
   onLog = nullptr;
 }
 

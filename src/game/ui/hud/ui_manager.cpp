@@ -6,7 +6,9 @@
 #include "audio/audio_object.h"
 #include "common/event_manager.h"
 #include "data/asset_address_util.h"
+#include "engine/app.h"
 #include "engine/core/errors.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/image.h"
 #include "game/currency/purse.h"
@@ -40,6 +42,11 @@ constexpr float kDimAlpha = 0.6f;
 constexpr float kDimDelaySeconds = 0.5f;
 constexpr float kDimSeconds = 0.5f;
 constexpr float kUndimSeconds = 0.2f;
+
+constexpr CurrencyType kFlyingCurrencies[] = {CurrencyType::Bell, CurrencyType::Fish,
+                                              CurrencyType::Heart};
+
+std::string UpcomingKey(CurrencyType type) { return fmt::format("upcoming{}", Name(type)); }
 
 std::vector<Groups> SplitBells(int total) {
   std::vector<Groups> shares;
@@ -75,6 +82,9 @@ void UIManager::Initialize() {
   EventManager::StartListening(this, &UIManager::HandleHudTextEvent);
   EventManager::StartListening(this, &UIManager::HandleFishDrainEvent);
   BadgeBouncer::BounceAll(bounceScaler, bounceDuration, DestroyToken());
+  for (const CurrencyType type : kFlyingCurrencies) {
+    _upcoming[type] = ListedInt(ReadAmount(UpcomingKey(type), {0}));
+  }
 }
 
 void UIManager::OnDisable() {
@@ -87,11 +97,17 @@ void UIManager::OnDisable() {
   EventManager::StopListening(this, &UIManager::HandleFishDrainEvent);
 }
 
-void UIManager::OnQuit() {
-  for (const auto type : {CurrencyType::Bell, CurrencyType::Fish, CurrencyType::Heart}) {
-    Earn(type, _upcoming[type].BaseValue());
-    _upcoming[type].Clear();
-  }
+void UIManager::OnQuit() { CreditUpcoming(); }
+
+// Pieces still in the air when the game quits never land, so their credits never run.
+void UIManager::CreditUpcoming() {
+  SaveFile().Atomically([this] {
+    for (const CurrencyType type : kFlyingCurrencies) {
+      Earn(type, _upcoming[type].BaseValue());
+      _upcoming[type].Clear();
+      SaveUpcoming(type);
+    }
+  });
 }
 
 Color UIManager::HexColor(std::string_view code) {
@@ -175,16 +191,31 @@ void UIManager::Scatter(const Template<FlyingCollecting>& kind, Vec2 start, floa
   }
 }
 
+// The sender's own change and what it sends on its way are written together, as one frame's or
+// one tap's changes are; so are each landing and its credit.
 UIManager::Credits UIManager::Owe(CurrencyType type, const std::vector<Groups>& shares) {
   Credits credits;
   for (const Groups& share : shares) {
     _upcoming[type].Add(share);
     credits.push_back([this, type, share] {
-      _upcoming[type].Sub(share);
-      Earn(type, share);
+      SaveFile().Atomically([&] {
+        _upcoming[type].Sub(share);
+        SaveUpcoming(type);
+        Earn(type, share);
+      });
     });
   }
+  SaveUpcoming(type);
   return credits;
+}
+
+void UIManager::SaveUpcoming(CurrencyType type) const {
+  const Groups& amount = _upcoming.at(type).BaseValue();
+  if (ListedIntExpression::IsEmpty(amount)) {
+    SaveFile().Delete(UpcomingKey(type));
+  } else {
+    SaveFile().Set(UpcomingKey(type), amount);
+  }
 }
 
 void UIManager::HandleHudTextEvent(const HudTextEventMessage& message) {

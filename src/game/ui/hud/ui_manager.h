@@ -29,7 +29,8 @@ class TaskManager;
 class ToastMessage;
 
 // Turns bus messages into flying pieces, floating texts and toasts, and hides the bars during an
-// arrival. Flying bells, fish and hearts are credited as they land, or when the game quits.
+// arrival. Flying bells, fish and hearts are credited as they land, or when the game quits. What is
+// in flight is in the save too, so that a game that is killed first pays it at its next start.
 class UIManager : public engine::Component {
  public:
   static constexpr std::string_view FishColorCode = "#3B9FBF";
@@ -65,6 +66,9 @@ class UIManager : public engine::Component {
   engine::Node* bellContainer = nullptr;
 
   void Initialize();
+  // Credits and forgets whatever is still on its way to a counter: at quit, and at a start after a
+  // game that ended before its pieces landed. Needs the currencies.
+  void CreditUpcoming();
   // A toast that must not be missed: it stays long, and the others wait for it.
   engine::Task ShowWarning(std::string text);
 
@@ -101,6 +105,7 @@ class UIManager : public engine::Component {
   void Scatter(const engine::Template<FlyingCollecting>& kind, engine::Vec2 start, float distance,
                const Credits& credits);
   Credits Owe(common::CurrencyType type, const std::vector<common::Groups>& shares);
+  void SaveUpcoming(common::CurrencyType type) const;
 
   std::function<void()> ToastAction(const common::ToastEventMessage& message) const;
   engine::Task Toast(engine::CancellationToken token);
@@ -109,7 +114,7 @@ class UIManager : public engine::Component {
   engine::Tween _bounceTween;
   std::deque<std::function<void()>> _delayToast;
   engine::CancellationSource _replay;
-  // In flight and not yet credited.
+  // In flight and not yet credited, as the save has it.
   std::map<common::CurrencyType, common::ListedInt> _upcoming;
   bool _isHide = false;
   bool _isWarning = false;

@@ -5,8 +5,10 @@
 #include "common/event_manager.h"
 #include "data/localization/localization_text.h"
 #include "data/tables/data_config.h"
+#include "engine/app.h"
 #include "engine/core/format.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/key_value_store.h"
 #include "game/currency/purse.h"
 #include "game/game_manager.h"
 #include "game/ui/amount_text.h"
@@ -19,15 +21,28 @@ namespace game {
 using namespace common;
 using namespace engine;
 
+namespace {
+
+constexpr char kMinutesKey[] = "offlineOfferMinutes";
+constexpr char kFishKey[] = "offlineOfferFish";
+constexpr char kHeartKey[] = "offlineOfferHeart";
+
+}  // namespace
+
 void PopUpOffline::Open(int h, int m, const Groups& fishAmount, const Groups& heartAmount) {
-  _offer = Offer{fishAmount, heartAmount, data::DataConfig::Get("offline_ad_weight")};
+  SaveFile().Atomically([&] {
+    SaveFile().Set(kMinutesKey, h * 60 + m);
+    SaveFile().Set(kFishKey, fishAmount);
+    SaveFile().Set(kHeartKey, heartAmount);
+  });
+  _adWeight = data::DataConfig::Get("offline_ad_weight");
 
   dateAmountText->SetTextRefresh("text_offline_message",
                                  {{Format("{0:D2}", h)}, {Format("{0:D2}", m)}});
   fishAmountText->SetText(ValueText(IconType::Fish, ListedIntExpression::ListToString(fishAmount)));
   heartAmountText->SetText(
       ValueText(IconType::Heart, ListedIntExpression::ListToString(heartAmount)));
-  weightText->SetText(Format("X{0}", _offer->adWeight));
+  weightText->SetText(Format("X{0}", _adWeight));
   for (DefaultButton* choice : {button, adButton}) {
     choice->SetInteractive(true);
     choice->OnActiveClick = [this, isAd = choice == adButton] { Close(isAd); };
@@ -36,17 +51,29 @@ void PopUpOffline::Open(int h, int m, const Groups& fishAmount, const Groups& he
 }
 
 void PopUpOffline::Close(bool isAd) {
-  if (!_offer) return;
+  std::optional<Offer> offer = PendingOffer();
+  if (!offer) return;
   services::AnalyticsLogger::LogEvent(services::AnalyticsEvent::OnOfflineReward,
                                       {"Type", isAd ? "Ad" : "None"});
-  Pay(*std::exchange(_offer, std::nullopt), isAd);
+  // The pieces that carry the offer are saved as owed in the same write that forgets it.
+  SaveFile().Atomically([&] {
+    Forget();
+    Pay(*std::move(offer), isAd);
+  });
   Close();
+}
+
+std::optional<PopUpOffline::Offer> PopUpOffline::PendingOffer() const {
+  if (!SaveFile().Has(kMinutesKey)) return std::nullopt;
+  return Offer{.minutes = SaveFile().GetInt(kMinutesKey, 0, 0),
+               .fish = ReadAmount(kFishKey, {0}),
+               .hearts = ReadAmount(kHeartKey, {0})};
 }
 
 void PopUpOffline::Pay(Offer offer, bool isAd) {
   if (isAd) {
-    ListedIntExpression::MulValue(offer.fish, offer.adWeight);
-    ListedIntExpression::MulValue(offer.hearts, offer.adWeight);
+    ListedIntExpression::MulValue(offer.fish, _adWeight);
+    ListedIntExpression::MulValue(offer.hearts, _adWeight);
   }
   const Vec2 start = (isAd ? adButton : button)->GetNode().WorldPosition();
   EventManager::TriggerEvent(DropsListEventMessage{
@@ -61,10 +88,17 @@ void PopUpOffline::Pay(Offer offer, bool isAd) {
 }
 
 void PopUpOffline::CreditPendingOffer() {
-  const std::optional<Offer> offer = std::exchange(_offer, std::nullopt);
+  const std::optional<Offer> offer = PendingOffer();
   if (!offer) return;
-  Earn(CurrencyType::Fish, offer->fish);
-  Earn(CurrencyType::Heart, offer->hearts);
+  SaveFile().Atomically([&] {
+    Forget();
+    Earn(CurrencyType::Fish, offer->fish);
+    Earn(CurrencyType::Heart, offer->hearts);
+  });
+}
+
+void PopUpOffline::Forget() {
+  for (const char* key : {kMinutesKey, kFishKey, kHeartKey}) SaveFile().Delete(key);
 }
 
 }  // namespace game

@@ -12,11 +12,18 @@ class LocalizationText;
 
 namespace game {
 
-// Offers the income of an absence, plainly or multiplied for an ad. An offer is paid exactly once,
-// plainly if the game quits before it is taken. A new offer replaces one not yet taken, since the
-// game keeps the start of that absence while it is open: the new one covers it.
+// Offers the income of an absence, plainly or multiplied for an ad. The offer stays in the save
+// until it is taken, so that it outlives a minimise and a kill, and it is paid exactly once:
+// plainly if the game quits first. A later absence adds to an offer not yet taken.
 class PopUpOffline : public PopUp {
  public:
+  struct Offer {
+    // Of the absences it covers, as counted.
+    int minutes = 0;
+    common::Groups fish;
+    common::Groups hearts;
+  };
+
   data::LocalizationText* dateAmountText = nullptr;
   engine::Text* fishAmountText = nullptr;
   engine::Text* heartAmountText = nullptr;
@@ -26,27 +33,22 @@ class PopUpOffline : public PopUp {
 
   using PopUp::Close;
   using PopUp::Open;
-  // For an absence of `h` hours and `m` minutes.
+  // For an absence of `h` hours and `m` minutes. Replaces an offer not yet taken.
   void Open(int h, int m, const common::Groups& fishAmount, const common::Groups& heartAmount);
   // Takes the offer.
   void Close(bool isAd);
-  // An offer is open and not yet taken.
-  bool HasOffer() const { return _offer.has_value(); }
+  // The offer not yet taken, whether it is shown or not: a start during the intro shows none.
+  std::optional<Offer> PendingOffer() const;
 
  protected:
   void OnQuit() override { CreditPendingOffer(); }
 
  private:
-  struct Offer {
-    common::Groups fish;
-    common::Groups hearts;
-    float adWeight = 1;
-  };
-
   void Pay(Offer offer, bool isAd);
   void CreditPendingOffer();
+  void Forget();
 
-  std::optional<Offer> _offer;
+  float _adWeight = 1;
 };
 
 }  // namespace game

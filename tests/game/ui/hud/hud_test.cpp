@@ -53,14 +53,33 @@ TEST_F(HudTest, PiecesPayTheWholeAmountAsTheyLand) {
   EXPECT_EQ(Balance(CurrencyType::Ticket), Groups{0});
 }
 
-TEST_F(HudTest, QuittingCreditsWhatIsStillInFlight) {
-  Drop(CurrencyType::Bell, 20'001);
-  DropHearts({77});
-  ASSERT_TRUE(RunUntil([] { return Balance(CurrencyType::Bell) != Groups{0}; }));
-  Quit();
-  Start();
-  EXPECT_EQ(Balance(CurrencyType::Bell), (Groups{1, 20}));
-  EXPECT_EQ(Balance(CurrencyType::Heart), Groups{77});
+TEST_F(HudTest, WhatIsInFlightIsPaidOnceWhateverEndsTheGame) {
+  const std::pair<const char*, std::function<void()>> endings[] = {
+      {"a quit", [this] { Quit(); }},
+      {"a kill", [this] { Kill(); }},
+      {"a kill while minimised",
+       [this] {
+         host.Send(LifecycleEvent::Pause);
+         Frames();
+         Kill();
+       }},
+  };
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    for (const auto type : {CurrencyType::Bell, CurrencyType::Heart})
+      EventManager::TriggerEvent(CurrencyClearEventMessage{.Type = type});
+    Drop(CurrencyType::Bell, 20'001);
+    DropHearts({77});
+    ASSERT_TRUE(RunUntil([] { return Balance(CurrencyType::Bell) != Groups{0}; }));
+    end();
+    for (int start = 0; start < 2; ++start) {
+      Start();
+      EXPECT_EQ(Balance(CurrencyType::Bell), (Groups{1, 20}));
+      EXPECT_EQ(Balance(CurrencyType::Heart), Groups{77});
+      Kill();
+    }
+    Start();
+  }
 }
 
 TEST_F(HudTest, ANewToastGetsItsOwnTime) {
