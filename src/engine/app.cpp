@@ -33,10 +33,10 @@ std::unique_ptr<KeyValueStore> OpenSave(const Device& device) {
     // The path has a line of its own, so that it is read whole, and SQLite's English reason
     // comes last, out of the way of the sentence.
     constexpr const char* kEnglish =
-        "Your save is damaged, so the game cannot go on from it:\n{}\nNothing in it was "
-        "changed.\n\nTo begin a new game, move the file out of its folder.\n\nReason: {}";
+        "Your save is damaged:\n{}\nThe game cannot go on from it.\nNothing in it was changed.\n\n"
+        "To begin anew, move the file elsewhere.\n\nReason: {}";
     constexpr const char* kKorean =
-        "저장 파일이 손상되어 이어서 할 수 없어요.\n{}\n파일은 그대로 두었어요.\n\n"
+        "저장 파일이 손상되었어요:\n{}\n게임을 이어서 할 수 없어요.\n파일은 그대로 두었어요.\n\n"
         "새로 시작하려면 이 파일을\n다른 폴더로 옮겨 주세요.\n\n원인: {}";
     throw FatalError(fmt::format(fmt::runtime(SpeaksKorean(device) ? kKorean : kEnglish),
                                  file.string(), error.Reason()));

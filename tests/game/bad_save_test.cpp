@@ -181,7 +181,7 @@ TEST_F(DamagedFileTest, ADamagedSaveStopsTheStartUntouchedAndSaysWhatToDo) {
   const std::string rubble = Rubble();
   test::WriteFile(PathOf(kSave), rubble);
   const std::tuple<const char*, const char*, const char*> languages[] = {
-      {"en_GB", "Nothing in it was changed", "To begin a new game, move the file"},
+      {"en_GB", "Nothing in it was changed", "To begin anew, move the file"},
       {"ko_KR", "그대로 두었어요", "다른 폴더로 옮겨 주세요"}};
   for (const auto& [locale, untouched, whatToDo] : languages) {
     SCOPED_TRACE(locale);
