@@ -145,14 +145,13 @@ void GameManager::OnStart() {
   TutorialManager& tutorial = *TutorialManager::Instance();
   tutorial.Initialze();
 
-  // The absence is paid, or offered and kept, in the write that starts the next one, so that a
-  // kill can neither lose it nor pay it again.
-  SaveFile().Atomically([&] {
-    const WallTime quitTime = TakeQuitTime();
-    if (tutorial.IntroTutorialsClear(TutorialType::Booster))
-      entityManager->GetOfflineReward(quitTime);
-    SaveQuitTime();
-  });
+  // The frame's changes are written together: the absence is paid, or offered and kept, in the
+  // write that starts the next one, so that a kill can neither lose it nor pay it again. So too at
+  // a resume.
+  const WallTime quitTime = TakeQuitTime();
+  if (tutorial.IntroTutorialsClear(TutorialType::Booster))
+    entityManager->GetOfflineReward(quitTime);
+  SaveQuitTime();
 
   Host& host = App::Current().GetHost();
   host.KeepScreenAwake();
@@ -187,10 +186,8 @@ void GameManager::OnPause(bool isPaused) {
     SaveFile().Set(save_key::kQuitTime, _pausedAt);
   } else if (_pause) {
     log::Info("일시정지 해제 : {0}", FormatLocalTime(WallNow()));
-    SaveFile().Atomically([this] {
-      entityManager->GetOfflineReward(SavedTime(save_key::kQuitTime));
-      SaveQuitTime();
-    });
+    entityManager->GetOfflineReward(SavedTime(save_key::kQuitTime));
+    SaveQuitTime();
   }
   _pause = isPaused;
 }

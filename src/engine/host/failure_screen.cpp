@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "engine/assets/png_reader.h"
 #include "engine/core/errors.h"
 #include "engine/host/host.h"
 #include "engine/render/geometry.h"
@@ -101,7 +100,7 @@ void ShowUntilClosed(const char* title, std::string_view message) {
   const Vec2 screenSize = Device{}.screenSize;
   const std::unique_ptr<Surface> surface = Surface::Window(title, screenSize);
   try {
-    SetWindowIcon(*surface, ShippedAssetFolder() / "Window" / "icon.png");
+    surface->SetIcon(ShippedAssetFolder() / "Window" / "icon.png");
   } catch (const FatalError& error) {
     log::Warning("The window has no icon: {}", error.what());
   }
@@ -148,20 +147,6 @@ std::vector<MessageParagraph> LayOutMessage(std::string_view message, Vec2 box,
       return paragraphs;
     }
   }
-}
-
-void SetWindowIcon(Surface& window, const std::filesystem::path& file) {
-  PngReader png(file);
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
-      SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  if (!icon) return log::Warning("The window has no icon: {}", SDL_GetError());
-  auto* const pixels = static_cast<std::uint8_t*>(icon->pixels);
-  for (int row = 0; row < icon->h; ++row) {
-    png.ReadRows(
-        {pixels + row * icon->pitch, static_cast<std::size_t>(icon->w) * PngReader::kChannels});
-  }
-  SDL_SetWindowIcon(SDL_RenderGetWindow(&window.Native()), icon.get());
 }
 
 }  // namespace engine

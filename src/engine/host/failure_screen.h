@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -9,7 +8,6 @@
 
 namespace engine {
 
-class Surface;
 class Typeface;
 
 // Shows why the game cannot run, in a window of its own, until that is closed. It needs neither a
@@ -28,9 +26,5 @@ struct MessageParagraph {
 // too long for the width, such as a path, makes only its own line smaller, and goes on after a
 // slash if it must, so that no name in it is ever cut.
 std::vector<MessageParagraph> LayOutMessage(std::string_view message, Vec2 box, Typeface& typeface);
-
-// What the taskbar and the window switcher show. SDL takes one size, which the desktop scales to
-// each of its own. Throws FatalError if the picture cannot be read.
-void SetWindowIcon(Surface& window, const std::filesystem::path& file);
 
 }  // namespace engine

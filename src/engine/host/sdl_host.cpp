@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/errors.h"
-#include "engine/host/failure_screen.h"
 #include "engine/render/surface.h"
 
 namespace engine {
@@ -71,7 +70,7 @@ SdlHost::SdlHost(const char* title, const char* dataFolderName)
   SdlHost::SetTargetFrameRate(kDefaultFrameRate);
   _device.locale = PreferredLocale();
   _device.assetFolder = ShippedAssetFolder();
-  SetWindowIcon(*_surface, _device.assetFolder / "Window" / "icon.png");
+  _surface->SetIcon(_device.assetFolder / "Window" / "icon.png");
   _device.dataFolder = DataFolder(dataFolderName);
   _device.soundOutput = SoundOutput::Speakers;
   _device.randomSeed = std::random_device()();

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <utility>
 
+#include "engine/assets/png_reader.h"
 #include "engine/core/errors.h"
+#include "engine/core/log.h"
 #include "engine/render/geometry.h"
 #include "engine/render/painter.h"
 
@@ -164,6 +166,20 @@ Rect Surface::Picture() const {
   const Vec2 size = glm::max(glm::round(FitInside({Vec2{0}, output}, _shape).Size()), Vec2{1});
   const Vec2 corner = glm::floor((output - size) * 0.5f);
   return {corner, corner + size};
+}
+
+void Surface::SetIcon(const std::filesystem::path& file) {
+  PngReader png(file);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+      SDL_CreateRGBSurfaceWithFormat(0, png.Width(), png.Height(), 32, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!icon) return log::Warning("The window has no icon: {}", SDL_GetError());
+  auto* const pixels = static_cast<std::uint8_t*>(icon->pixels);
+  for (int row = 0; row < icon->h; ++row) {
+    png.ReadRows(
+        {pixels + row * icon->pitch, static_cast<std::size_t>(icon->w) * PngReader::kChannels});
+  }
+  SDL_SetWindowIcon(SDL_RenderGetWindow(_renderer.get()), icon.get());
 }
 
 }  // namespace engine

@@ -47,6 +47,9 @@ class Surface {
   // What has been flushed so far. A window must be read before Present().
   Snapshot Read() const;
   void Present();
+  // What the taskbar and the window switcher show. SDL takes one size, which the desktop scales to
+  // each of its own. Throws FatalError if the picture cannot be read.
+  void SetIcon(const std::filesystem::path& file);
   // Waits until all that was submitted has been painted.
   void Finish() const;
 

@@ -101,13 +101,11 @@ void UIManager::OnQuit() { CreditUpcoming(); }
 
 // Pieces still in the air when the game quits never land, so their credits never run.
 void UIManager::CreditUpcoming() {
-  SaveFile().Atomically([this] {
-    for (const CurrencyType type : kFlyingCurrencies) {
-      Earn(type, _upcoming[type].BaseValue());
-      _upcoming[type].Clear();
-      SaveUpcoming(type);
-    }
-  });
+  for (const CurrencyType type : kFlyingCurrencies) {
+    Earn(type, _upcoming[type].BaseValue());
+    _upcoming[type].Clear();
+    SaveUpcoming(type);
+  }
 }
 
 Color UIManager::HexColor(std::string_view code) {
@@ -191,18 +189,16 @@ void UIManager::Scatter(const Template<FlyingCollecting>& kind, Vec2 start, floa
   }
 }
 
-// The sender's own change and what it sends on its way are written together, as one frame's or
-// one tap's changes are; so are each landing and its credit.
+// A frame's or a tap's changes reach the save together, so the sender's own change goes with what
+// it sends on its way, and each landing with its credit.
 UIManager::Credits UIManager::Owe(CurrencyType type, const std::vector<Groups>& shares) {
   Credits credits;
   for (const Groups& share : shares) {
     _upcoming[type].Add(share);
     credits.push_back([this, type, share] {
-      SaveFile().Atomically([&] {
-        _upcoming[type].Sub(share);
-        SaveUpcoming(type);
-        Earn(type, share);
-      });
+      _upcoming[type].Sub(share);
+      SaveUpcoming(type);
+      Earn(type, share);
     });
   }
   SaveUpcoming(type);

@@ -30,11 +30,9 @@ constexpr char kHeartKey[] = "offlineOfferHeart";
 }  // namespace
 
 void PopUpOffline::Open(int h, int m, const Groups& fishAmount, const Groups& heartAmount) {
-  SaveFile().Atomically([&] {
-    SaveFile().Set(kMinutesKey, h * 60 + m);
-    SaveFile().Set(kFishKey, fishAmount);
-    SaveFile().Set(kHeartKey, heartAmount);
-  });
+  SaveFile().Set(kMinutesKey, h * 60 + m);
+  SaveFile().Set(kFishKey, fishAmount);
+  SaveFile().Set(kHeartKey, heartAmount);
   _adWeight = data::DataConfig::Get("offline_ad_weight");
 
   dateAmountText->SetTextRefresh("text_offline_message",
@@ -55,11 +53,10 @@ void PopUpOffline::Close(bool isAd) {
   if (!offer) return;
   services::AnalyticsLogger::LogEvent(services::AnalyticsEvent::OnOfflineReward,
                                       {"Type", isAd ? "Ad" : "None"});
-  // The pieces that carry the offer are saved as owed in the same write that forgets it.
-  SaveFile().Atomically([&] {
-    Forget();
-    Pay(*std::move(offer), isAd);
-  });
+  // The tap's changes are written together: the pieces that carry the offer are saved as owed in
+  // the write that forgets it.
+  Forget();
+  Pay(*std::move(offer), isAd);
   Close();
 }
 
@@ -90,11 +87,9 @@ void PopUpOffline::Pay(Offer offer, bool isAd) {
 void PopUpOffline::CreditPendingOffer() {
   const std::optional<Offer> offer = PendingOffer();
   if (!offer) return;
-  SaveFile().Atomically([&] {
-    Forget();
-    Earn(CurrencyType::Fish, offer->fish);
-    Earn(CurrencyType::Heart, offer->hearts);
-  });
+  Forget();
+  Earn(CurrencyType::Fish, offer->fish);
+  Earn(CurrencyType::Heart, offer->hearts);
 }
 
 void PopUpOffline::Forget() {
