@@ -137,7 +137,7 @@ void GameManager::Initialize() {
   entityManager->Initialize();
   taskManager->Initialize();
   DataCostume::CheckLock();
-  uiManager->CreditUpcoming();
+  currencyManager->CreditUpcoming();
 }
 
 void GameManager::OnStart() {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "common/big_number/listed_int.h"
 #include "common/event_manager.h"
@@ -30,6 +32,18 @@ class GameTest : public testing::Test, protected playtest::Session {
       for (const auto& [key, value] : saved) save.Set(key, value);
     });
     Start();
+  }
+
+  // Every way that a game ends: the quit, a kill, and a kill while minimised, as a phone's game
+  // usually ends.
+  std::vector<std::pair<const char*, std::function<void()>>> Endings() {
+    return {{"a quit", [this] { Quit(); }},
+            {"a kill", [this] { Kill(); }},
+            {"a kill while minimised", [this] {
+               host.Send(engine::LifecycleEvent::Pause);
+               Frames();
+               Kill();
+             }}};
   }
 
   // Taps a widget as soon as a finger can reach it.

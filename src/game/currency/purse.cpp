@@ -7,6 +7,7 @@
 #include "data/tables/data_config.h"
 #include "engine/app.h"
 #include "engine/storage/key_value_store.h"
+#include "game/currency/currency_manager.h"
 #include "game/game_manager.h"
 
 namespace game {
@@ -25,6 +26,14 @@ void Earn(CurrencyType currency, Groups amount) {
 void Spend(CurrencyType currency, Groups price) {
   EventManager::TriggerEvent(
       CurrencySpendEventMessage{.Type = currency, .Amount = std::move(price)});
+}
+
+void AddUpcoming(CurrencyType currency, const Groups& amount) {
+  GameManager::Instance()->currencyManager->AddUpcoming(currency, amount);
+}
+
+void RemoveUpcoming(CurrencyType currency, const Groups& amount) {
+  GameManager::Instance()->currencyManager->RemoveUpcoming(currency, amount);
 }
 
 Groups ReadAmount(std::string_view key, const Groups& fallback) {

@@ -13,6 +13,11 @@ bool CanAfford(common::CurrencyType currency, const common::Groups& price);
 void Earn(common::CurrencyType currency, common::Groups amount);
 void Spend(common::CurrencyType currency, common::Groups price);
 
+// Income on its way to a counter, kept in the save until it arrives (CurrencyManager).
+void AddUpcoming(common::CurrencyType currency, const common::Groups& amount);
+// In the write that credits it, or that lets it go unpaid.
+void RemoveUpcoming(common::CurrencyType currency, const common::Groups& amount);
+
 // An amount in the save. A damaged one is reported and read as the nearest sound one.
 common::Groups ReadAmount(std::string_view key, const common::Groups& fallback);
 

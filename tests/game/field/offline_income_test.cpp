@@ -203,18 +203,8 @@ TEST_F(OfflineTest, TimePlayedWithAnOfferOpenIsPlayAndNotAbsence) {
 }
 
 TEST_F(OfflineTest, AClaimIsKeptWholeWhateverEndsTheGameBeforeItsPiecesLand) {
-  const std::pair<const char*, std::function<void()>> endings[] = {
-      {"a kill while minimised",
-       [this] {
-         host.Send(engine::LifecycleEvent::Pause);
-         Frames();
-         Kill();
-       }},
-      {"a kill", [this] { Kill(); }},
-      {"a quit", [this] { Quit(); }},
-  };
   StartWith({{"deco_1", 3}, {"ghost_1", 5}});
-  for (const auto& [name, end] : endings) {
+  for (const auto& [name, end] : Endings()) {
     SCOPED_TRACE(name);
     Quit();
     host.Skip(2h);

@@ -30,8 +30,9 @@ void DropFish::CollectCoinsNearPosition(Vec2 position) {
   }
 }
 
-Task DropFish::JumpingDrop(std::function<void()> onGet, CancellationToken ct, float distance,
-                           Vec2 startPos, float scale, Vec2 forceDir, float collectDelay) {
+Task DropFish::JumpingDrop(std::function<void()> onGet, std::function<void()> onLost,
+                           CancellationToken ct, float distance, Vec2 startPos, float scale,
+                           Vec2 forceDir, float collectDelay) {
   _ground = _drag = false;
   GetNode().scale = Vec2{scale};
   visual->position = {0, distance};
@@ -52,6 +53,7 @@ Task DropFish::JumpingDrop(std::function<void()> onGet, CancellationToken ct, fl
     if (onGet) onGet();
   } catch (const Cancelled&) {
     // The theme has changed under it.
+    if (onLost) onLost();
   }
   Despawn(*this);
 }

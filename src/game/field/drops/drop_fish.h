@@ -34,11 +34,12 @@ class DropFish : public engine::Component {
   // Has the landed fish around that world point collected.
   static void CollectCoinsNearPosition(engine::Vec2 position);
 
-  // Its whole life, ending in the pool. Cancelled, it vanishes without `onGet`. `distance` shifts
-  // the picture up or down, so that fish seem to lie at different depths on one flat ground.
-  engine::Task JumpingDrop(std::function<void()> onGet, engine::CancellationToken ct,
-                           float distance, engine::Vec2 startPos, float scale,
-                           engine::Vec2 forceDir, float collectDelay);
+  // Its whole life, ending in the pool. Cancelled, it vanishes with `onLost` in place of `onGet`.
+  // `distance` shifts the picture up or down, so that fish seem to lie at different depths on one
+  // flat ground.
+  engine::Task JumpingDrop(std::function<void()> onGet, std::function<void()> onLost,
+                           engine::CancellationToken ct, float distance, engine::Vec2 startPos,
+                           float scale, engine::Vec2 forceDir, float collectDelay);
 
   void SetSkin(const std::string& skinName);
   // Has it collected, even in the air.

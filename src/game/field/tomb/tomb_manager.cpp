@@ -6,6 +6,7 @@
 #include "data/tables/data_tomb.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "game/currency/purse.h"
 #include "game/field/drops/drop_fish.h"
 #include "game/field/tomb/combo_fever_manager.h"
 #include "game/field/tomb/costume_manager.h"
@@ -82,10 +83,18 @@ void TombManager::PopFish(Vec2 pos, bool forcedGold, bool isGrave) {
 
   if (!GameManager::IsVisible()) return PayIncome(icon, amount, pos);
 
+  // Owed from the write that throws it, so that no ending of the game loses it; a theme switch
+  // takes it away unpaid.
+  AddUpcoming(CurrencyType::Fish, amount);
   DropFish& fish = (isGolden ? goldenFishTemplate : fishTemplate).Spawn(*fishContainer, pos);
   fish.SetSkin(costumeManager->CurrentFishSkin());
-  fish.JumpingDrop([icon, amount, &fish] { PayIncome(icon, amount, fish.HudPos()); },
-                   _themeCancelToken, yOffset, pos, scale, force, collectDelay + jitter);
+  fish.JumpingDrop(
+      [icon, amount, &fish] {
+        RemoveUpcoming(CurrencyType::Fish, amount);
+        PayIncome(icon, amount, fish.HudPos());
+      },
+      [amount] { RemoveUpcoming(CurrencyType::Fish, amount); }, _themeCancelToken, yOffset, pos,
+      scale, force, collectDelay + jitter);
 }
 
 void TombManager::PopFromTomb(bool forcedGold) {

@@ -6,9 +6,7 @@
 #include "audio/audio_object.h"
 #include "common/event_manager.h"
 #include "data/asset_address_util.h"
-#include "engine/app.h"
 #include "engine/core/errors.h"
-#include "engine/storage/key_value_store.h"
 #include "engine/tween/tweens.h"
 #include "engine/widgets/image.h"
 #include "game/currency/purse.h"
@@ -42,11 +40,6 @@ constexpr float kDimAlpha = 0.6f;
 constexpr float kDimDelaySeconds = 0.5f;
 constexpr float kDimSeconds = 0.5f;
 constexpr float kUndimSeconds = 0.2f;
-
-constexpr CurrencyType kFlyingCurrencies[] = {CurrencyType::Bell, CurrencyType::Fish,
-                                              CurrencyType::Heart};
-
-std::string UpcomingKey(CurrencyType type) { return fmt::format("upcoming{}", Name(type)); }
 
 std::vector<Groups> SplitBells(int total) {
   std::vector<Groups> shares;
@@ -82,9 +75,6 @@ void UIManager::Initialize() {
   EventManager::StartListening(this, &UIManager::HandleHudTextEvent);
   EventManager::StartListening(this, &UIManager::HandleFishDrainEvent);
   BadgeBouncer::BounceAll(bounceScaler, bounceDuration, DestroyToken());
-  for (const CurrencyType type : kFlyingCurrencies) {
-    _upcoming[type] = ListedInt(ReadAmount(UpcomingKey(type), {0}));
-  }
 }
 
 void UIManager::OnDisable() {
@@ -95,17 +85,6 @@ void UIManager::OnDisable() {
   EventManager::StopListening(this, &UIManager::HideUI);
   EventManager::StopListening(this, &UIManager::HandleHudTextEvent);
   EventManager::StopListening(this, &UIManager::HandleFishDrainEvent);
-}
-
-void UIManager::OnQuit() { CreditUpcoming(); }
-
-// Pieces still in the air when the game quits never land, so their credits never run.
-void UIManager::CreditUpcoming() {
-  for (const CurrencyType type : kFlyingCurrencies) {
-    Earn(type, _upcoming[type].BaseValue());
-    _upcoming[type].Clear();
-    SaveUpcoming(type);
-  }
 }
 
 Color UIManager::HexColor(std::string_view code) {
@@ -194,24 +173,13 @@ void UIManager::Scatter(const Template<FlyingCollecting>& kind, Vec2 start, floa
 UIManager::Credits UIManager::Owe(CurrencyType type, const std::vector<Groups>& shares) {
   Credits credits;
   for (const Groups& share : shares) {
-    _upcoming[type].Add(share);
-    credits.push_back([this, type, share] {
-      _upcoming[type].Sub(share);
-      SaveUpcoming(type);
+    AddUpcoming(type, share);
+    credits.push_back([type, share] {
+      RemoveUpcoming(type, share);
       Earn(type, share);
     });
   }
-  SaveUpcoming(type);
   return credits;
-}
-
-void UIManager::SaveUpcoming(CurrencyType type) const {
-  const Groups& amount = _upcoming.at(type).BaseValue();
-  if (ListedIntExpression::IsEmpty(amount)) {
-    SaveFile().Delete(UpcomingKey(type));
-  } else {
-    SaveFile().Set(UpcomingKey(type), amount);
-  }
 }
 
 void UIManager::HandleHudTextEvent(const HudTextEventMessage& message) {

@@ -2,12 +2,11 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/big_number/listed_int.h"
+#include "common/big_number/listed_int_expression.h"
 #include "common/event_messages.h"
 #include "engine/async/task.h"
 #include "engine/scene/template.h"
@@ -29,8 +28,7 @@ class TaskManager;
 class ToastMessage;
 
 // Turns bus messages into flying pieces, floating texts and toasts, and hides the bars during an
-// arrival. Flying bells, fish and hearts are credited as they land, or when the game quits. What is
-// in flight is in the save too, so that a game that is killed first pays it at its next start.
+// arrival. Flying bells, fish and hearts are upcoming (CurrencyManager) until they land.
 class UIManager : public engine::Component {
  public:
   static constexpr std::string_view FishColorCode = "#3B9FBF";
@@ -66,9 +64,6 @@ class UIManager : public engine::Component {
   engine::Node* bellContainer = nullptr;
 
   void Initialize();
-  // Credits and forgets whatever is still on its way to a counter: at quit, and at a start after a
-  // game that ended before its pieces landed. Needs the currencies.
-  void CreditUpcoming();
   // A toast that must not be missed: it stays long, and the others wait for it.
   engine::Task ShowWarning(std::string text);
 
@@ -83,7 +78,6 @@ class UIManager : public engine::Component {
  protected:
   void OnCreate() override;
   void OnDisable() override;
-  void OnQuit() override;
 
  private:
   // What each piece of a drop does as it lands; null for one that is only for show.
@@ -105,7 +99,6 @@ class UIManager : public engine::Component {
   void Scatter(const engine::Template<FlyingCollecting>& kind, engine::Vec2 start, float distance,
                const Credits& credits);
   Credits Owe(common::CurrencyType type, const std::vector<common::Groups>& shares);
-  void SaveUpcoming(common::CurrencyType type) const;
 
   std::function<void()> ToastAction(const common::ToastEventMessage& message) const;
   engine::Task Toast(engine::CancellationToken token);
@@ -114,8 +107,6 @@ class UIManager : public engine::Component {
   engine::Tween _bounceTween;
   std::deque<std::function<void()>> _delayToast;
   engine::CancellationSource _replay;
-  // In flight and not yet credited, as the save has it.
-  std::map<common::CurrencyType, common::ListedInt> _upcoming;
   bool _isHide = false;
   bool _isWarning = false;
 };

@@ -1,6 +1,7 @@
 #include "game/field/tomb/tomb_manager.h"
 
 #include "data/tables/data_tomb.h"
+#include "engine/animation/rig.h"
 #include "game/field/drops/drop_fish.h"
 #include "support/field_test.h"
 
@@ -22,6 +23,26 @@ class TombTest : public test::FieldTest {
       return child->template Get<DropFish>() != nullptr;
     }));
   }
+  // What the fish in play will pay.
+  Groups OnTheLawn() const {
+    Groups total{0};
+    for (const auto& child : Find<TombManager>().fishContainer->Children()) {
+      if (const DropFish* fish = child->template Get<DropFish>()) {
+        const bool isGolden = fish->skeleton->Data().name == "golden_fish";
+        ListedIntExpression::AddValue(total, isGolden ? Golden() : Plain());
+      }
+    }
+    return total;
+  }
+  // At most `spare` more than `least`.
+  static bool IsWithin(const Groups& amount, const Groups& least, const Groups& spare) {
+    Groups most = least;
+    return ListedIntExpression::CanSubValue(amount, least) &&
+           ListedIntExpression::CanSubValue(ListedIntExpression::AddValue(most, spare), amount);
+  }
+  // A start pays for the seconds since the game last stood, an auto tap each, and a start in a
+  // test takes a second or two of frames. A few taps are far less than a lawn's worth of fish.
+  static Groups SomeAbsence() { return Times(Plain(), 5); }
 };
 
 TEST_F(TombTest, EveryTapOfAFrameCountsAndShowsItsFishAtOnce) {
@@ -68,6 +89,28 @@ TEST_F(TombTest, AFingerSweepsUpLandedFishOnly) {
   EXPECT_THAT(earned, SizeIs(1));
 }
 
+TEST_F(TombTest, FishThrownArePaidOnceWhateverEndsTheGameBeforeTheyLand) {
+  for (const auto& [name, end] : Endings()) {
+    SCOPED_TRACE(name);
+    EventManager::TriggerEvent(CurrencyClearEventMessage{.Type = CurrencyType::Fish});
+    for (int i = 0; i < 40; ++i) TapTomb();
+    EventManager::TriggerEvent(
+        TombTapEventMessage{.TapAmount = static_cast<int>(Config("combo_count"))});
+    Seconds(0.2f);
+    ASSERT_GT(FishInPlay(), 40 + Config("combo_amount") - 1);
+    Groups owed = Plus(Balance(CurrencyType::Fish), OnTheLawn());
+    const Groups absence = SomeAbsence();
+    end();
+    for (int start = 0; start < 2; ++start) {
+      Start();
+      EXPECT_PRED3(IsWithin, Balance(CurrencyType::Fish), owed, absence) << start;
+      owed = Balance(CurrencyType::Fish);
+      Kill();
+    }
+    Start();
+  }
+}
+
 TEST_F(TombTest, AComboShowersGoldThatAThemeSwitchTakesAwayUnpaid) {
   GameManager::IsVisible() = false;
   const test::Earnings earned;
@@ -84,6 +127,13 @@ TEST_F(TombTest, AComboShowersGoldThatAThemeSwitchTakesAwayUnpaid) {
   Frames(10);
   EXPECT_EQ(FishInPlay(), 0);
   EXPECT_THAT(earned, SizeIs(shower + 1));
+
+  // Nor are they paid when the game ends.
+  const Groups kept = Balance(CurrencyType::Fish);
+  const Groups absence = SomeAbsence();
+  Quit();
+  Start();
+  EXPECT_PRED3(IsWithin, Balance(CurrencyType::Fish), kept, absence);
 }
 
 TEST_F(TombTest, AFeverPaysMoreAndFasterCannotBeBoughtTwiceAndEnds) {

@@ -117,6 +117,8 @@ TEST_F(IntroChainTest, WhileTheHandPointsAtTheQuestBoxItsHandleIsStill) {
   };
   for (const Hint& hint : {Hint{TutorialType::ClickTomb, {{"TouchTomb", 49}}},
                            Hint{TutorialType::Combo, {{"OnCombo", 1}, {"CurrentQuestID", 2}}}}) {
+    // Else the fish that the last hint left on the lawn would pay for the next tutorial.
+    EditSave([](engine::KeyValueStore& save) { save.DeleteAll(); });
     StartAt(hint.type, hint.saved);
     const QuestView& box = *Tasks().questView;
     const auto x = [&] { return box.rectTransform->position.x; };

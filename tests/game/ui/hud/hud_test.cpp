@@ -54,17 +54,7 @@ TEST_F(HudTest, PiecesPayTheWholeAmountAsTheyLand) {
 }
 
 TEST_F(HudTest, WhatIsInFlightIsPaidOnceWhateverEndsTheGame) {
-  const std::pair<const char*, std::function<void()>> endings[] = {
-      {"a quit", [this] { Quit(); }},
-      {"a kill", [this] { Kill(); }},
-      {"a kill while minimised",
-       [this] {
-         host.Send(LifecycleEvent::Pause);
-         Frames();
-         Kill();
-       }},
-  };
-  for (const auto& [name, end] : endings) {
+  for (const auto& [name, end] : Endings()) {
     SCOPED_TRACE(name);
     for (const auto type : {CurrencyType::Bell, CurrencyType::Heart})
       EventManager::TriggerEvent(CurrencyClearEventMessage{.Type = type});
