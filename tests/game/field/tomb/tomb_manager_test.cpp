@@ -34,7 +34,7 @@ class TombTest : public test::FieldTest {
     }
     return total;
   }
-  // At most `spare` more than `least`.
+  // Whether `amount` is `least`, or more by at most `spare`.
   static bool IsWithin(const Groups& amount, const Groups& least, const Groups& spare) {
     Groups most = least;
     return ListedIntExpression::CanSubValue(amount, least) &&
@@ -97,7 +97,7 @@ TEST_F(TombTest, FishThrownArePaidOnceWhateverEndsTheGameBeforeTheyLand) {
     EventManager::TriggerEvent(
         TombTapEventMessage{.TapAmount = static_cast<int>(Config("combo_count"))});
     Seconds(0.2f);
-    ASSERT_GT(FishInPlay(), 40 + Config("combo_amount") - 1);
+    ASSERT_GE(FishInPlay(), 40 + Config("combo_amount"));
     Groups owed = Plus(Balance(CurrencyType::Fish), OnTheLawn());
     const Groups absence = SomeAbsence();
     end();
